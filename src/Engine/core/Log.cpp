@@ -34,7 +34,9 @@ int addSink(LogSink sink) {
     return s.next++;
 }
 
-void removeSink(int id) { std::erase_if(sinks().list, [id](auto& p) { return p.first == id; }); }
+void removeSink(int id) {
+    std::erase_if(sinks().list, [id](auto& p) { return p.first == id; });
+}
 void setConsole(bool on) { sinks().console = on; }
 void setConsoleLevel(LogLevel level) { sinks().consoleLevel = level; }
 

@@ -49,6 +49,7 @@ public:
 private:
     void loop();
     bool writeNow(const std::string& text);
+    void complain(int err);
     static bool parse(const fs::path& p, Values& out, bool& existed);
 
     fs::path path_;
@@ -60,6 +61,7 @@ private:
     bool stop_ = false;
     uint64_t queued_ = 0, written_ = 0;
     bool lastFailed_ = false;
+    bool failing_ = false;  // touched by the writer thread only
     std::thread worker_;
 };
 
@@ -123,7 +125,7 @@ bool SettingsFile::writeNow(const std::string& text) {
     fs::path tmp = path_.string() + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        log::error("could not save {}: {}", path_.string(), std::strerror(errno));
+        complain(errno);
         return false;
     }
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
@@ -131,7 +133,7 @@ bool SettingsFile::writeNow(const std::string& text) {
     ::close(fd);
     if (!ok) {
         ::unlink(tmp.c_str());
-        log::error("could not save {}: {}", path_.string(), std::strerror(err));
+        complain(err);
         return false;
     }
     // Keep the current good file as the backup, then put the new one in its place. A kill between the two renames
@@ -142,7 +144,7 @@ bool SettingsFile::writeNow(const std::string& text) {
             ::rename((backup.string() + ".new").c_str(), backup.c_str());
     }
     if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-        log::error("could not save {}: {}", path_.string(), std::strerror(errno));
+        complain(errno);
         ::unlink(tmp.c_str());
         return false;
     }
@@ -151,7 +153,14 @@ bool SettingsFile::writeNow(const std::string& text) {
         ::fsync(dir);
         ::close(dir);
     }
+    failing_ = false;
     return true;
+}
+
+void SettingsFile::complain(int err) {
+    // Said once per run of failures: the store keeps trying, and the game goes on.
+    if (!failing_) log::warn("could not save {}: {}; the old file stays as it was", path_.string(), std::strerror(err));
+    failing_ = true;
 }
 
 void SettingsFile::write(std::string text, bool wait) {

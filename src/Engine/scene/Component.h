@@ -80,6 +80,8 @@ public:
 private:
     friend class Object;
     friend class World;
+    template <class T>
+    static void callMember(Component& c, const void* method);
     void scheduleCall(double delay, bool real, double interval, void (*thunk)(Component&, const void*),
                       const void* method, size_t methodSize);
 
@@ -95,26 +97,24 @@ private:
 };
 
 template <class T>
+void Component::callMember(Component& c, const void* method) {
+    (static_cast<T&>(c).**static_cast<void (T::*const*)()>(method))();
+}
+
+template <class T>
 void Component::after(Seconds delay, void (T::*method)()) {
     static_assert(std::is_base_of_v<Component, T>);
-    scheduleCall(
-        delay.count(), false, -1, [](Component& c, const void* m) { (static_cast<T&>(c).**static_cast<void (T::* const*)()>(m))(); },
-        &method, sizeof(method));
+    scheduleCall(delay.count(), false, -1, &callMember<T>, &method, sizeof(method));
 }
 
 template <class T>
 void Component::afterReal(Seconds delay, void (T::*method)()) {
-    scheduleCall(
-        delay.count(), true, -1, [](Component& c, const void* m) { (static_cast<T&>(c).**static_cast<void (T::* const*)()>(m))(); },
-        &method, sizeof(method));
+    scheduleCall(delay.count(), true, -1, &callMember<T>, &method, sizeof(method));
 }
 
 template <class T>
 void Component::every(Seconds first, Seconds interval, void (T::*method)(), bool realTime) {
-    scheduleCall(
-        first.count(), realTime, interval.count(),
-        [](Component& c, const void* m) { (static_cast<T&>(c).**static_cast<void (T::* const*)()>(m))(); }, &method,
-        sizeof(method));
+    scheduleCall(first.count(), realTime, interval.count(), &callMember<T>, &method, sizeof(method));
 }
 
 }  // namespace eng

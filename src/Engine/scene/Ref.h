@@ -72,8 +72,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const {
         Tracked* t = detail::HandleTable::resolve(slot_, generation_);
@@ -103,8 +102,9 @@ public:
     RefList() = default;
     RefList(std::initializer_list<Ref<T>> l) : items_(l) {}
     Ref<T>& operator[](size_t i) {
-        if (i >= items_.size()) throw std::out_of_range("index " + std::to_string(i) + " outside a list of " +
-                                                        std::to_string(items_.size()));
+        if (i >= items_.size())
+            throw std::out_of_range("index " + std::to_string(i) + " outside a list of " +
+                                    std::to_string(items_.size()));
         return items_[i];
     }
     const Ref<T>& operator[](size_t i) const { return const_cast<RefList&>(*this)[i]; }

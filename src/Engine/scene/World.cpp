@@ -234,10 +234,16 @@ void World::resumeSequence(uint64_t id) {
     const Wait& w = h.promise().wait;
     uint64_t token = ++after.token;
     switch (w.kind) {
-        case Wait::Kind::Game: gameWakes_.push({time_.game + w.seconds, id, token}); break;
-        case Wait::Kind::Real: realWakes_.push({time_.real + w.seconds, id, token}); break;
+        case Wait::Kind::Game:
+            gameWakes_.push({time_.game + w.seconds, id, token});
+            break;
+        case Wait::Kind::Real:
+            realWakes_.push({time_.real + w.seconds, id, token});
+            break;
         case Wait::Kind::Frame:
-        case Wait::Kind::Until: frameWakes_.emplace_back(id, token); break;
+        case Wait::Kind::Until:
+            frameWakes_.emplace_back(id, token);
+            break;
     }
 }
 

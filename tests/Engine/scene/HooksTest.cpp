@@ -160,8 +160,8 @@ TEST_F(Hooks, SceneLoadSparesPersistentObjects) {
     EXPECT_EQ(world.sceneName(), "B");
     EXPECT_TRUE(world.findByName("keep"));
     EXPECT_FALSE(world.findByName("gone"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"k.update", "g.update", "g.disable", "g.destroy", "n.awake",
-                                                 "n.enable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"k.update", "g.update", "g.disable", "g.destroy", "n.awake", "n.enable"}));
 }
 
 TEST_F(Hooks, AsyncLoadReportsProgressThenSwitches) {
