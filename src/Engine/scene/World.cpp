@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "Engine/core/Log.h"
+#include "Engine/core/PerRun.h"
 
 namespace eng {
 
 World::World(Settings& settings, App& app, const SceneCatalog* catalog, uint64_t seed)
     : settings_(settings), app_(app), catalog_(catalog), random_(seed) {
+    resetPerRunState();
     constexpr std::string_view builtIn[] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
     for (size_t i = 0; i < std::size(builtIn); ++i) layers_[i] = builtIn[i];
 }
@@ -347,7 +349,7 @@ void World::step(float realDelta) {
     time_.game += time_.delta;
     ++time_.frame;
 
-    for (auto& [t, s] : systems_) guarded("input", [&] { s->earlyFrame(); });
+    eachSystem("input", [](System& s) { s.earlyFrame(); });
     runStarts();
 
     physicsAccumulator_ += time_.delta;
@@ -356,7 +358,7 @@ void World::step(float realDelta) {
         physicsAccumulator_ -= time_.fixedDelta;
         ++steps;
         runHookList(fixedList_, &Component::fixedUpdate, "fixed hook");
-        for (auto& [t, s] : systems_) s->fixedStep(time_.fixedDelta);
+        eachSystem("physics", [&](System& s) { s.fixedStep(time_.fixedDelta); });
     }
     if (steps == 8) physicsAccumulator_ = 0;
     time_.interpolation = float(physicsAccumulator_ / time_.fixedDelta);
@@ -365,9 +367,9 @@ void World::step(float realDelta) {
     runCalls(gameCalls_, time_.game);
     runCalls(realCalls_, time_.real);
     runSequences();
-    for (auto& [t, s] : systems_) s->frame(time_.delta, time_.realDelta);
+    eachSystem("animation", [&](System& s) { s.frame(time_.delta, time_.realDelta); });
     runHookList(lateList_, &Component::lateUpdate, "late hook");
-    for (auto& [t, s] : systems_) s->lateFrame();
+    eachSystem("late systems", [](System& s) { s.lateFrame(); });
 
     destroyPending();
     applySceneLoad();
@@ -538,7 +540,7 @@ void World::loadSceneNow(std::string_view name) {
         log::error("no scene named \"{}\"", name);
         return;
     }
-    for (auto& [t, s] : systems_) s->beforeSceneLoad();
+    eachSystem("scene load", [](System& s) { s.beforeSceneLoad(); });
     std::vector<Ref<Object>> old;
     for (Object* r : roots_)
         if (r->scene_ >= 0) old.emplace_back(r);

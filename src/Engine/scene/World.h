@@ -152,6 +152,11 @@ private:
     };
     using WakeQueue = std::priority_queue<Wake, std::vector<Wake>, std::greater<Wake>>;
 
+    // By index: a system's work may make another system, which joins the end of the list.
+    template <class F>
+    void eachSystem(std::string_view what, F&& f) {
+        for (size_t i = 0; i < systems_.size(); ++i) guarded(what, [&] { f(*systems_[i].second); });
+    }
     void addCall(Call c);
     void runCalls(CallQueue& q, double now);
     void startSequence(Component& owner, Sequence s);
