@@ -1,11 +1,29 @@
 #include "Content/Game.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Content/scenes/Scenes.h"
+#include "Engine/audio/AudioSystem.h"
 #include "Engine/core/Log.h"
+#include "Engine/graphics/GraphicsSystem.h"
+#include "Engine/physics/PhysicsSystem.h"
+#include "Engine/ui/UISystem.h"
 
 namespace game {
+
+namespace {
+
+// The sound clips are made beside the programs, in sounds/.
+std::filesystem::path soundFolder() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "sounds";
+    buf[n] = 0;
+    return std::filesystem::path(buf).parent_path() / "sounds";
+}
+
+}  // namespace
 
 const eng::SceneCatalog& scenes() {
     static const eng::SceneCatalog catalog = [] {
@@ -26,6 +44,16 @@ Game::Game(GameOptions options, eng::App& app) : options_(std::move(options)) {
         settings_ = std::make_unique<eng::Settings>(options_.dataDir / "save.json");
     }
     world_ = std::make_unique<eng::World>(*settings_, app, &scenes(), options_.seed);
+    world_->system<eng::AudioSystem>().library.loadFolder(soundFolder());
+    // A touch that lands on no widget presses the collider under it.
+    auto& ui = world_->system<eng::UISystem>();
+    ui.worldPointer.add("PressCollider", [this, &ui](const eng::WorldPointer& p) {
+        if (p.phase != eng::WorldPointer::Phase::Down) return;
+        auto* camera = world_->system<eng::GraphicsSystem>().mainCamera();
+        eng::Vec2 screen = ui.screenSize();
+        if (camera && screen.x > 0 && screen.y > 0)
+            world_->system<eng::PhysicsSystem>().pressAt(*camera, p.event.position / screen, screen.x / screen.y);
+    });
 }
 
 Game::~Game() { shutdown(); }

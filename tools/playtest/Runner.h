@@ -1,0 +1,63 @@
+// Runs a parsed script against the real game without a window, at 60 frames per simulated second.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Content/Game.h"
+#include "Engine/core/App.h"
+#include "Script.h"
+#include "Shooter.h"
+
+namespace playtest {
+
+struct Options {
+    std::filesystem::path dataDir;  // empty: a fresh folder, removed afterwards
+    std::string remoteFile;
+    uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+};
+
+// The device as a script describes it. Quitting during `monkey` is refused, so that it never ends the game.
+class PlaytestApp : public eng::ScriptedApp {
+public:
+    void quit() override {
+        if (!refuseQuit) eng::ScriptedApp::quit();
+    }
+    bool refuseQuit = false;
+};
+
+class Runner {
+public:
+    explicit Runner(Options options);
+    ~Runner();
+    // 0 when every line held, 1 at the first that did not.
+    int run(const std::vector<Command>& script);
+
+private:
+    bool execute(const Command& c);
+    void launch();
+    void ensureStarted();
+    // One frame; false when it brought a fault (an error in a hook, a frame without a camera).
+    bool frame();
+    bool frames(double seconds);
+    bool holds(const Condition& c, std::string& found);
+    void fail(const Command& c, const std::string& what);
+    std::string buttonsInReach();
+
+    Options options_;
+    std::filesystem::path tempDir_;
+    std::unique_ptr<PlaytestApp> app_;
+    std::unique_ptr<game::Game> game_;
+    std::unique_ptr<Shooter> shooter_;
+    bool started_ = false;
+    std::vector<std::string> logLines_;
+    std::string fault_;
+    int sink_ = 0;
+    eng::Random monkeyRandom_;
+};
+
+}  // namespace playtest

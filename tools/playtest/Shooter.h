@@ -1,0 +1,26 @@
+// Saves what the player would see. Made only where the renderer is built; elsewhere `shot` fails with a clear line.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace eng {
+class World;
+class TextMetrics;
+}  // namespace eng
+
+namespace playtest {
+
+class Shooter {
+public:
+    virtual ~Shooter() = default;
+    // Draws one frame of the world and its UI at that size and writes a PNG. Returns an empty string or the fault.
+    virtual std::string shoot(eng::World& world, const std::string& file, int width, int height) = 0;
+    // The metrics of the fonts the renderer draws with, for the UI's layout.
+    virtual const eng::TextMetrics* metrics() const = 0;
+};
+
+// Null when this build has no renderer.
+std::unique_ptr<Shooter> makeShooter();
+
+}  // namespace playtest
