@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "Engine/core/Log.h"
 #include "Runner.h"
 #include "Script.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%d: %s\n", error->file.c_str(), error->line, error->message.c_str());
         return 2;
     }
+    // Routine lines would drown the report; a script reads them with `log`.
+    eng::log::setConsoleLevel(eng::LogLevel::Warning);
     playtest::Runner runner(options);
     int rc = runner.run(commands);
     if (rc == 0) std::printf("playtest: %zu lines held\n", commands.size());

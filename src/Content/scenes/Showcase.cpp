@@ -33,11 +33,11 @@ namespace {
 // The camera circles the square; the joystick turns it and brings it closer.
 struct Orbit : Component {
     Ref<Joystick> stick;
-    float yaw = 200, distance = 26, height = 9;
+    float yaw = 160, distance = 22, height = 8;
     void lateUpdate() override {
         Vec2 a = stick ? stick->axes() : Vec2(0);
         yaw += (a.x * 60 + 4) * time().realDelta;
-        distance = std::clamp(distance - a.y * 12 * time().realDelta, 10.0f, 40.0f);
+        distance = std::clamp(distance - a.y * 12 * time().realDelta, 10.0f, 26.0f);
         Vec3 focus{0, 2, 0};
         Vec3 at = focus + Vec3(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))) * distance;
         at.y = height;
@@ -241,9 +241,10 @@ void buildShowcase(World& w) {
     part(w, city, "Road", {0, 0, 0}, road.build(), lit).get<MeshRenderer>()->isStatic = true;
     constexpr Color walls[] = {Color::hex(0xF2B880), Color::hex(0x9AD1D4), Color::hex(0xE08E8E), Color::hex(0xC6B9F0),
                                Color::hex(0xF4E3A1)};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 20; ++i) {
         float h = 6 + float((i * 7) % 5) * 4;
-        auto& b = part(w, city, "Building" + std::to_string(i), {-45 + float(i) * 10, 0, -26},
+        float z = i < 10 ? -34 : 36;
+        auto& b = part(w, city, "Building" + std::to_string(i), {-45 + float(i % 10) * 10, 0, z},
                        building(8, h, 8, walls[i % 5], Color::hex(0x2B4160)), lit);
         b.get<MeshRenderer>()->isStatic = true;
         b.add<BoxCollider>(Vec3(8, h, 8), Vec3(0, h / 2, 0));
@@ -375,15 +376,17 @@ void buildShowcase(World& w) {
         auto& b = screens::iconButton(row, actions[i].second.name, actions[i].first, {actions[i].second});
         b.object().get<Widget>()->place({1, 1}, {float(i % 2) * 150, float(i / 2) * 150}, {120, 120});
     }
-    Label& quality = screens::text(hud, "QualityLabel", "", screens::kSmall, pal::mist);
-    quality.object().get<Widget>()->place({1, 1}, {40, 360}, {300, 50});
+    Object& pill = screens::panel(hud, "QualityPill", pal::ink.withAlpha(0.85f), 28);
+    pill.get<Widget>()->place({1, 1}, {40, 340}, {270, 56});
+    Label& quality = screens::text(pill, "QualityLabel", "", screens::kSmall, pal::white);
+    quality.bold = true;
     controls.qualityLabel = &quality;
     Image& clock = screens::bar(hud, "ClockBar");
-    clock.object().parent()->get<Widget>()->place({0.5f, 0}, {0, 40}, {520, 44});
+    clock.object().parent()->get<Widget>()->place({1, 0}, {40, 60}, {520, 44});
     controls.clockBar = &clock;
 
     Object& slider = screens::panel(hud, "SunSlider", pal::night.withAlpha(0.7f), 20);
-    slider.get<Widget>()->place({0.5f, 0}, {0, 100}, {520, 40});
+    slider.get<Widget>()->place({1, 0}, {40, 124}, {520, 40});
     Object& handle = screens::panel(slider, "Handle", pal::gold, 20);
     auto& bar = slider.add<Scrollbar>();
     bar.handle = handle.get<Widget>();
