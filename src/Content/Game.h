@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Engine/core/App.h"
 #include "Engine/core/Settings.h"
@@ -34,10 +33,7 @@ public:
 
     // Loads the first scene. Separate from the constructor so that a caller can describe the device first.
     void begin();
-    // The game world, then the ad overlay, which runs on while the game is in the background.
-    void frame(float realDelta);
-    // The worlds to draw and touch, bottom to top: the game world, then the ad overlay.
-    std::vector<eng::World*> screens();
+    void frame(float realDelta) { world_->step(realDelta); }
     // The quit hooks run and the saved data reaches the disk.
     void shutdown();
 
