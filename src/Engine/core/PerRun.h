@@ -20,7 +20,8 @@ void resetPerRunState();
 template <class T>
 class PerRun {
 public:
-    explicit PerRun(T first = T{}) : first_(first), value_(std::move(first)) {
+    PerRun() : PerRun(T{}) {}
+    explicit PerRun(T first) : first_(first), value_(std::move(first)) {
         detail::perRunResets().emplace_back([this] { value_ = first_; });
     }
     PerRun(const PerRun&) = delete;

@@ -531,7 +531,7 @@ void World::applySceneLoad() {
     }
     if (pendingScene_.empty()) return;
     std::string name = std::exchange(pendingScene_, {});
-    loadSceneNow(name);
+    if (const SceneEntry* e = catalog_->find(name)) replaceScene(*e);
 }
 
 void World::loadSceneNow(std::string_view name) {
@@ -540,6 +540,15 @@ void World::loadSceneNow(std::string_view name) {
         log::error("no scene named \"{}\"", name);
         return;
     }
+    if (inFrame_) {
+        // Inside a frame the old scene's hooks may still be on the stack: switch at the end of the frame.
+        pendingScene_ = name;
+        return;
+    }
+    replaceScene(*e);
+}
+
+void World::replaceScene(const SceneEntry& e) {
     eachSystem("scene load", [](System& s) { s.beforeSceneLoad(); });
     std::vector<Ref<Object>> old;
     for (Object* r : roots_)
@@ -547,7 +556,7 @@ void World::loadSceneNow(std::string_view name) {
     for (auto& r : old)
         if (Object* o = r.get()) destroyNow(*o);
     destroyPending();
-    buildScene(*e);
+    buildScene(e);
 }
 
 void World::buildScene(const SceneEntry& e) {

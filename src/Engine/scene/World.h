@@ -177,6 +177,7 @@ private:
     void destroyComponentNow(Component& c);
     void unlink(Object& o);
     void applySceneLoad();
+    void replaceScene(const SceneEntry& e);
     void buildScene(const SceneEntry& e);
     void endBuild();
 
