@@ -9,6 +9,7 @@
 #include "Engine/graphics/GraphicsSystem.h"
 #include "Engine/physics/PhysicsSystem.h"
 #include "Engine/ui/UISystem.h"
+#include "Services/ServiceHub.h"
 
 namespace game {
 
@@ -54,9 +55,17 @@ Game::Game(GameOptions options, eng::App& app) : options_(std::move(options)) {
         if (camera && screen.x > 0 && screen.y > 0)
             world_->system<eng::PhysicsSystem>().pressAt(*camera, p.event.position / screen, screen.x / screen.y);
     });
+    // The outside services answer from this machine; their ads show in an overlay of their own.
+    auto& hub = services::hub(*world_);
+    hub.useLocal({.dataDir = options_.dataDir, .remoteFile = options_.remoteFile});
+    hub.adScreen();
 }
 
 Game::~Game() { shutdown(); }
+
+void Game::frame(float realDelta) { services::stepScreens(*world_, realDelta); }
+
+std::vector<eng::World*> Game::screens() { return services::hub(*world_).screens(); }
 
 void Game::begin() {
     const auto& first = scenes().entries().front();

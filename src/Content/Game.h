@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/core/App.h"
 #include "Engine/core/Settings.h"
@@ -33,7 +34,10 @@ public:
 
     // Loads the first scene. Separate from the constructor so that a caller can describe the device first.
     void begin();
-    void frame(float realDelta) { world_->step(realDelta); }
+    // The game world, then the ad overlay, which runs on while the game is in the background.
+    void frame(float realDelta);
+    // The worlds to draw and touch, bottom to top: the game world, then the ad overlay.
+    std::vector<eng::World*> screens();
     // The quit hooks run and the saved data reaches the disk.
     void shutdown();
 
