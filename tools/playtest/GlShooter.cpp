@@ -21,7 +21,7 @@ public:
     std::string shoot(eng::World& world, const std::string& file, int width, int height) override {
         try {
             if (!window_) {
-                window_ = std::make_unique<host::Window>("playtest", width, height);
+                window_ = std::make_unique<eng::Window>("playtest", width, height);
                 renderer_ = std::make_unique<eng::Renderer>(fonts_);
             }
         } catch (const std::exception& e) {
@@ -36,7 +36,7 @@ public:
 
 private:
     eng::FontSet fonts_;
-    std::unique_ptr<host::Window> window_;
+    std::unique_ptr<eng::Window> window_;
     std::unique_ptr<eng::Renderer> renderer_;
 };
 
