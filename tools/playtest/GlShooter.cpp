@@ -18,7 +18,8 @@ class GlShooter : public Shooter {
 public:
     const eng::TextMetrics* metrics() const override { return &fonts_; }
 
-    std::string shoot(eng::World& world, const std::string& file, int width, int height) override {
+    std::string shoot(const std::vector<eng::World*>& screens, const std::string& file, int width,
+                      int height) override {
         try {
             if (!window_) {
                 window_ = std::make_unique<eng::Window>("playtest", width, height);
@@ -27,8 +28,10 @@ public:
         } catch (const std::exception& e) {
             return std::string("no screenshots: ") + e.what();
         }
+        // The overlays have no 3D view of their own: their screens draw over the game's.
         eng::DrawList ui;
-        world.system<eng::UISystem>().buildDrawList(ui);
+        for (eng::World* w : screens) w->system<eng::UISystem>().buildDrawList(ui);
+        eng::World& world = *screens.front();
         auto rgba = renderer_->drawToImage(world, ui, width, height, world.app().qualityLevel());
         if (!eng::savePng(file, width, height, rgba)) return "cannot write " + file;
         return {};

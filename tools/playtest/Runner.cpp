@@ -14,6 +14,11 @@
 #include "Engine/ui/Label.h"
 #include "Engine/ui/UISystem.h"
 #include "Engine/ui/Widget.h"
+#include "Services/ServiceHub.h"
+#include "Services/local/Behaviour.h"
+#include "Services/local/LocalNetworkA.h"
+#include "Services/local/LocalNetworkB.h"
+#include "Services/local/LocalRemoteConfig.h"
 
 namespace playtest {
 
@@ -50,10 +55,45 @@ void Runner::launch() {
     go.remoteFile = options_.remoteFile;
     go.seed = options_.seed;
     game_ = std::make_unique<game::Game>(go, *app_);
-    auto& ui = game_->world().system<eng::UISystem>();
-    ui.setScreen({float(options_.width), float(options_.height)});
-    if (shooter_) ui.setMetrics(shooter_->metrics());
+    fitScreens();
     started_ = false;
+}
+
+std::vector<eng::World*> Runner::screens() { return game_->screens(); }
+
+void Runner::fitScreens() {
+    for (eng::World* w : screens()) {
+        auto& ui = w->system<eng::UISystem>();
+        ui.setScreen({float(options_.width), float(options_.height)});
+        if (shooter_) ui.setMetrics(shooter_->metrics());
+    }
+}
+
+std::vector<std::pair<eng::Button*, eng::UISystem*>> Runner::reachableButtons() {
+    std::vector<std::pair<eng::Button*, eng::UISystem*>> out;
+    auto all = screens();
+    for (size_t i = all.size(); i-- > 0;) {
+        auto& ui = all[i]->system<eng::UISystem>();
+        for (eng::Button* b : ui.buttonsInReach()) {
+            eng::Vec2 at = eng::Widget::screenRectOf(b->object()).center();
+            bool covered = false;
+            for (size_t j = i + 1; j < all.size(); ++j) covered = covered || all[j]->system<eng::UISystem>().overUI(at);
+            if (!covered) out.emplace_back(b, &ui);
+        }
+    }
+    return out;
+}
+
+eng::Button* Runner::reachableButton(const std::string& name, eng::UISystem** ui) {
+    for (auto [b, system] : reachableButtons()) {
+        bool named = b->object().name == name;
+        for (auto& h : b->handlerNames()) named = named || h == name;
+        if (named) {
+            *ui = system;
+            return b;
+        }
+    }
+    return nullptr;
 }
 
 void Runner::ensureStarted() {
@@ -64,6 +104,10 @@ void Runner::ensureStarted() {
 
 bool Runner::frame() {
     ensureStarted();
+    if (screens().size() != screenCount_) {
+        fitScreens();
+        screenCount_ = screens().size();
+    }
     game_->frame(kFrame);
     eng::World& w = game_->world();
     if (!app_->inBackground() && fault_.empty()) {
@@ -84,13 +128,14 @@ bool Runner::frames(double seconds) {
     return true;
 }
 
-static std::vector<eng::Object*> allNamed(eng::World& w, std::string_view name) {
+static std::vector<eng::Object*> allNamed(const std::vector<eng::World*>& worlds, std::string_view name) {
     std::vector<eng::Object*> out;
     std::function<void(eng::Object*)> walk = [&](eng::Object* o) {
         if (o->name == name || o->tag == name) out.push_back(o);
         for (eng::Object* c : o->children()) walk(c);
     };
-    for (eng::Object* r : w.roots()) walk(r);
+    for (eng::World* w : worlds)
+        for (eng::Object* r : w->roots()) walk(r);
     return out;
 }
 
@@ -111,7 +156,7 @@ bool Runner::holds(const Condition& c, std::string& found) {
             return w.sceneName() == c.name;
         case K::Shown:
         case K::Hidden: {
-            auto all = allNamed(w, c.name);
+            auto all = allNamed(screens(), c.name);
             if (all.empty()) {
                 found = "no object is named " + c.name;
                 return false;
@@ -122,10 +167,9 @@ bool Runner::holds(const Condition& c, std::string& found) {
             return shown == (c.kind == K::Shown);
         }
         case K::Button: {
-            auto& ui = w.system<eng::UISystem>();
-            eng::Button* b = ui.findButton(c.name);
-            bool reach = b && ui.inReach(*b);
-            found = !b ? "no button " + c.name : reach ? c.name + " can be tapped" : c.name + " is out of reach";
+            eng::UISystem* ui = nullptr;
+            bool reach = reachableButton(c.name, &ui) != nullptr;
+            found = reach ? c.name + " can be tapped" : c.name + " cannot be tapped";
             return reach;
         }
         case K::Key: {
@@ -142,7 +186,7 @@ bool Runner::holds(const Condition& c, std::string& found) {
             return now == c.value;
         }
         case K::Text: {
-            auto all = allNamed(w, c.name);
+            auto all = allNamed(screens(), c.name);
             found = "no label named " + c.name;
             for (auto* o : all)
                 if (auto* l = o->get<eng::Label>()) {
@@ -163,7 +207,7 @@ bool Runner::holds(const Condition& c, std::string& found) {
 std::string Runner::buttonsInReach() {
     std::string out;
     if (!game_) return out;
-    for (eng::Button* b : game_->world().system<eng::UISystem>().buttonsInReach()) {
+    for (auto [b, ui] : reachableButtons()) {
         out += "  " + b->object().name;
         auto names = b->handlerNames();
         if (!names.empty()) {
@@ -192,19 +236,20 @@ bool Runner::execute(const Command& c) {
         case K::Tap:
         case K::Hold: {
             ensureStarted();
-            eng::Button* b = ui.findButton(c.name);
-            if (!b || !ui.inReach(*b)) {
-                fault_ = b ? c.name + " is out of reach" : "no button named " + c.name + " is shown";
+            eng::UISystem* target = nullptr;
+            eng::Button* b = reachableButton(c.name, &target);
+            if (!b) {
+                fault_ = "no button named " + c.name + " is shown, on screen, uncovered and interactable";
                 return false;
             }
             if (c.kind == K::Tap) {
-                ui.tap(*b);
+                target->tap(*b);
                 return frame();
             }
             eng::Vec2 at = eng::Widget::screenRectOf(b->object()).center();
-            ui.pointerDown(-7, at);
+            target->pointerDown(-7, at);
             bool ok = frames(c.number);
-            ui.pointerUp(-7, at);
+            target->pointerUp(-7, at);
             return frame() && ok;
         }
         case K::Stick: {
@@ -281,8 +326,11 @@ bool Runner::execute(const Command& c) {
             bool ok = true;
             for (int i = 0; ok && i < n; ++i) {
                 if (monkeyRandom_.index(20) == 0) {
-                    auto reach = ui.buttonsInReach();
-                    if (!reach.empty()) ui.tap(*reach[size_t(monkeyRandom_.index(int(reach.size())))]);
+                    auto reach = reachableButtons();
+                    if (!reach.empty()) {
+                        auto [b, target] = reach[size_t(monkeyRandom_.index(int(reach.size())))];
+                        target->tap(*b);
+                    }
                 }
                 ok = frame();
             }
@@ -295,9 +343,30 @@ bool Runner::execute(const Command& c) {
                 fault_ = "this build has no renderer, so it takes no screenshots";
                 return false;
             }
-            std::string err = shooter_->shoot(*w, c.name, options_.width, options_.height);
+            std::string err = shooter_->shoot(screens(), c.name, options_.width, options_.height);
             if (!err.empty()) fault_ = err;
             return err.empty();
+        }
+        case K::Remote: {
+            auto* remote = dynamic_cast<services::LocalRemoteConfig*>(&services::hub(*w).remoteConfig());
+            if (!remote) {
+                fault_ = "the remote-config service is not the local one";
+                return false;
+            }
+            if (c.textValue)
+                remote->serve(c.name, c.text);
+            else if (c.text == "true" || c.text == "false")
+                remote->serve(c.name, c.text == "true");
+            else
+                remote->serve(c.name, int(c.number));
+            return true;
+        }
+        case K::Ads: {
+            auto behaviour = *services::behaviourNamed(c.text);
+            auto& hub = services::hub(*w);
+            if (c.name == "A" && hub.localNetworkA()) hub.localNetworkA()->setBehaviour(behaviour);
+            if (c.name == "B" && hub.localNetworkB()) hub.localNetworkB()->setBehaviour(behaviour);
+            return true;
         }
         case K::Buttons:
             ensureStarted();

@@ -8,6 +8,8 @@
 
 #include "Content/Game.h"
 #include "Engine/core/App.h"
+#include "Engine/ui/Button.h"
+#include "Engine/ui/UISystem.h"
 #include "Script.h"
 #include "Shooter.h"
 
@@ -47,6 +49,12 @@ private:
     bool holds(const Condition& c, std::string& found);
     void fail(const Command& c, const std::string& what);
     std::string buttonsInReach();
+    // The worlds on screen, bottom to top: the game, then the ad overlay.
+    std::vector<eng::World*> screens();
+    void fitScreens();
+    // A button of that name in reach on any screen and not covered by a screen above; with its screen's UI.
+    eng::Button* reachableButton(const std::string& name, eng::UISystem** ui);
+    std::vector<std::pair<eng::Button*, eng::UISystem*>> reachableButtons();
 
     Options options_;
     std::filesystem::path tempDir_;
@@ -54,6 +62,7 @@ private:
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<Shooter> shooter_;
     bool started_ = false;
+    size_t screenCount_ = 0;
     std::vector<std::string> logLines_;
     std::string fault_;
     int sink_ = 0;

@@ -196,6 +196,28 @@ std::vector<Command> parseText(const std::string& text, const std::string& file,
             c.textValue = t[2].quoted || !number(t[2], c.number);
             c.text = t[2].text;
             used = 3;
+        } else if (w == "remote") {
+            known = true;
+            c.kind = Command::Kind::Remote;
+            if (t.size() < 3) {
+                fail("remote takes a key and a value");
+                break;
+            }
+            c.name = t[1].text;
+            c.text = t[2].text;
+            c.textValue = t[2].quoted || (c.text != "true" && c.text != "false" && !number(t[2], c.number));
+            used = 3;
+        } else if (w == "ads") {
+            known = true;
+            c.kind = Command::Kind::Ads;
+            if (t.size() < 3 || (t[1].text != "A" && t[1].text != "B") ||
+                (t[2].text != "fill" && t[2].text != "nofill" && t[2].text != "showfail" && t[2].text != "failstart")) {
+                fail("ads takes A or B, then fill, nofill, showfail or failstart");
+                break;
+            }
+            c.name = t[1].text;
+            c.text = t[2].text;
+            used = 3;
         } else if (w == "expect" || w == "until") {
             known = true;
             c.kind = w == "expect" ? Command::Kind::Expect : Command::Kind::Until;

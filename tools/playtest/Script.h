@@ -34,6 +34,8 @@ struct Command {
         Monkey,
         Shot,
         Buttons,
+        Remote,
+        Ads,
     } kind = Kind::Wait;
     std::string name;        // tap, hold, set (the key), shot (the file)
     std::string text;        // set: a string value

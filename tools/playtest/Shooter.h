@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 class World;
@@ -14,8 +15,10 @@ namespace playtest {
 class Shooter {
 public:
     virtual ~Shooter() = default;
-    // Draws one frame of the world and its UI at that size and writes a PNG. Returns an empty string or the fault.
-    virtual std::string shoot(eng::World& world, const std::string& file, int width, int height) = 0;
+    // Draws one frame of the screens (the first with its 3D view, the rest as overlays) at that size and writes a
+    // PNG. Returns an empty string or the fault.
+    virtual std::string shoot(const std::vector<eng::World*>& screens, const std::string& file, int width,
+                              int height) = 0;
     // The metrics of the fonts the renderer draws with, for the UI's layout.
     virtual const eng::TextMetrics* metrics() const = 0;
 };

@@ -1,5 +1,7 @@
 #include "Engine/ui/UISystem.h"
 
+#include "Engine/ui/Joystick.h"
+
 #include <algorithm>
 
 #include "Engine/scene/Object.h"
@@ -121,16 +123,43 @@ void UISystem::up(int id, Vec2 p) {
     }
 }
 
+namespace {
+// Direction keys that steer a shown joystick when no on-screen control takes them.
+struct Direction {
+    std::string_view key;
+    Vec2 axes;
+};
+constexpr Direction kDirections[] = {
+    {"W", {0, 1}},  {"Up", {0, 1}},    {"S", {0, -1}}, {"Down", {0, -1}},
+    {"A", {-1, 0}}, {"Left", {-1, 0}}, {"D", {1, 0}},  {"Right", {1, 0}},
+};
+}  // namespace
+
+void UISystem::steerJoysticks() {
+    Vec2 axes{0, 0};
+    for (const Direction& d : kDirections)
+        if (std::find(steering_.begin(), steering_.end(), d.key) != steering_.end()) axes += d.axes;
+    for (Joystick* j : world_.findAll<Joystick>()) j->setKeyAxes(axes);
+}
+
 void UISystem::keyEvent(const std::string& name, bool down) {
     auto held = std::find_if(keys_.begin(), keys_.end(), [&](auto& k) { return k.name == name; });
+    bool direction =
+        std::any_of(std::begin(kDirections), std::end(kDirections), [&](auto& d) { return d.key == name; });
     if (down) {
         if (held != keys_.end()) return;  // the keyboard repeating
         Control* c = hotkeyTarget(name);
+        if (!c && direction) {
+            if (std::find(steering_.begin(), steering_.end(), name) == steering_.end()) steering_.push_back(name);
+            steerJoysticks();
+            return;
+        }
         if (!c) return;
         keys_.push_back({name, Ref<Control>(c)});
         world_.guarded(*c, "hotkey hook", [&] { c->keyDown(); });
         return;
     }
+    if (direction && std::erase(steering_, name)) steerJoysticks();
     if (held == keys_.end()) return;
     Ref<Control> r = held->control;
     keys_.erase(held);

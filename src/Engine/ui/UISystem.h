@@ -101,6 +101,7 @@ private:
     void move(int id, Vec2 p);
     void up(int id, Vec2 p);
     void keyEvent(const std::string& name, bool down);
+    void steerJoysticks();
     Control* hotkeyTarget(std::string_view name) const;
     template <class F>
     void toControls(Object& o, const char* hook, F&& f);
@@ -114,6 +115,7 @@ private:
     std::vector<Event> queue_;
     std::vector<Finger> fingers_;
     std::vector<HeldKey> keys_;
+    std::vector<std::string> steering_;  // direction keys held for the joysticks
     int nextToolFinger_ = -1000;
 };
 

@@ -42,7 +42,11 @@ std::optional<nlohmann::json> readObject(const std::filesystem::path& file, std:
 }  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(ServiceHub& hub, std::filesystem::path remoteFile, std::filesystem::path dataDir)
-    : hub_(hub), remoteFile_(std::move(remoteFile)), dataDir_(std::move(dataDir)), values_(std::make_unique<Values>()) {
+    : hub_(hub),
+      remoteFile_(std::move(remoteFile)),
+      dataDir_(std::move(dataDir)),
+      values_(std::make_unique<Values>()),
+      served_(std::make_unique<Values>()) {
     if (dataDir_.empty()) return;
     std::error_code ec;
     if (!std::filesystem::exists(cacheFile(), ec)) return;
@@ -85,10 +89,17 @@ Task LocalRemoteConfig::fetch(Attributes, Attributes) {
     return task;
 }
 
+void LocalRemoteConfig::serve(std::string key, Served value) {
+    std::visit([&](auto& v) { served_->json[key] = v; }, value);
+}
+
 void LocalRemoteConfig::completeFetch(Task task) {
-    if (!remoteFile_.empty()) {
+    if (!remoteFile_.empty() || !served_->json.empty()) {
         std::string why;
-        if (auto fresh = readObject(remoteFile_, why)) {
+        std::optional<nlohmann::json> fresh =
+            remoteFile_.empty() ? std::optional(nlohmann::json::object()) : readObject(remoteFile_, why);
+        if (fresh) {
+            fresh->update(served_->json);
             values_->json = std::move(*fresh);
             origin_ = ConfigOrigin::Remote;
             lastWarning_.clear();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "Services/RemoteConfig.h"
 
@@ -34,6 +35,10 @@ public:
     std::string getString(std::string_view key, std::string fallback) const override;
     std::string toJson(const std::vector<std::string>& secretKeys) const override;
 
+    // The server's side, for tests and playtests: a value that every later fetch brings, over the file's.
+    using Served = std::variant<bool, int, std::string>;
+    void serve(std::string key, Served value);
+
 private:
     struct Values;
     void completeFetch(Task task);
@@ -44,6 +49,7 @@ private:
     std::filesystem::path remoteFile_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Values> values_;
+    std::unique_ptr<Values> served_;
     ConfigOrigin origin_ = ConfigOrigin::Default;
     bool hasCache_ = false;
     bool initialized_ = false;

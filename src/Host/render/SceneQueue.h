@@ -1,0 +1,50 @@
+// One frame's mesh draws: what the camera sees and what casts into the shadow map, culled by bounds, grouped so that
+// renderers sharing a mesh and a material become one instanced draw, and sorted by program, material and mesh.
+// Transparent draws come apart, back to front.
+#pragma once
+
+#include <vector>
+
+#include "Engine/graphics/GraphicsSystem.h"
+#include "Host/render/Frustum.h"
+#include "Host/render/GpuCache.h"
+#include "Host/render/StaticBatches.h"
+
+namespace eng {
+
+struct MeshDraw {
+    GpuMesh* mesh = nullptr;
+    const Material* material = nullptr;
+    int program = 0;  // a MeshProgram variant
+    uint32_t firstInstance = 0;
+    uint32_t instanceCount = 0;
+    bool doubleSided = false;
+    float nearest = 1e30f;  // metres from the camera to the closest instance
+};
+
+// Program variants by bit: lit, textured.
+enum MeshProgram { kUnlit = 0, kLit = 1, kTextured = 2, kMeshPrograms = 4 };
+int meshProgramFor(const Material& m);
+
+class SceneQueue {
+public:
+    // `shadow` null: nothing is gathered for the shadow map.
+    void build(const GraphicsSystem& graphics, const StaticBatches& statics, MeshCache& meshes, const Frustum& view,
+               Vec3 camera, const Frustum* shadow);
+
+    std::vector<Mat4> instances;  // model matrices for every draw below
+    std::vector<MeshDraw> opaque, transparent, casters;
+    size_t triangles = 0;  // drawn by the camera
+
+private:
+    struct Item {
+        GpuMesh* mesh;
+        const Material* material;
+        Mat4 model;
+        float key;  // distance for transparent sorting
+    };
+    void group(std::vector<Item>& items, std::vector<MeshDraw>& out, bool byMaterial);
+    std::vector<Item> opaqueItems_, transparentItems_, casterItems_;
+};
+
+}  // namespace eng
