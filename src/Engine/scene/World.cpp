@@ -540,8 +540,8 @@ void World::loadSceneNow(std::string_view name) {
         log::error("no scene named \"{}\"", name);
         return;
     }
-    if (inFrame_) {
-        // Inside a frame the old scene's hooks may still be on the stack: switch at the end of the frame.
+    if (inFrame_ || hooksRunning_ > 0) {
+        // A hook of the old scene may be on the stack: switch at the end of the frame.
         pendingScene_ = name;
         return;
     }

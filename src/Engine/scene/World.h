@@ -121,6 +121,12 @@ private:
     friend class Object;
     friend class Component;
 
+    // Counts the hooks on the stack: nothing may be freed under a running hook.
+    struct HookScope {
+        World& w;
+        explicit HookScope(World& world) : w(world) { ++w.hooksRunning_; }
+        ~HookScope() { --w.hooksRunning_; }
+    };
     struct Call {
         double due;
         uint64_t order;
@@ -218,6 +224,7 @@ private:
     uint64_t hookErrors_ = 0;
     bool shutDown_ = false;
     bool inFrame_ = false;
+    int hooksRunning_ = 0;
 };
 
 }  // namespace eng

@@ -51,6 +51,7 @@ T* World::findSystem() const {
 
 template <class F>
 void World::guarded(const Component& who, std::string_view hook, F&& f) {
+    HookScope running(*this);
     try {
         f();
     } catch (const std::exception& e) {
@@ -64,6 +65,7 @@ void World::guarded(const Component& who, std::string_view hook, F&& f) {
 
 template <class F>
 void World::guarded(std::string_view who, F&& f) {
+    HookScope running(*this);
     try {
         f();
     } catch (const std::exception& e) {
