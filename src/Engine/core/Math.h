@@ -65,6 +65,9 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+// Tints one colour by another, channel by channel.
+inline Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 inline Color lerp(Color a, Color b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }

@@ -18,8 +18,6 @@ void quadIndices(std::vector<uint32_t>& out, uint32_t base) {
     for (uint32_t i : {0u, 1u, 2u, 2u, 1u, 3u}) out.push_back(base + i);
 }
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 }  // namespace
 
 Effects::Effects() : program_(shaders::kSpriteVertex, shaders::kSpriteFragment) {
@@ -87,7 +85,7 @@ void Effects::drawLines(GraphicsSystem& graphics, const EffectView& view, Textur
         if (line->loop) points.push_back(points.front());
         float total = 0;
         for (size_t i = 1; i < points.size(); ++i) total += glm::distance(points[i - 1], points[i]);
-        Color color = line->material ? times(line->color, line->material->color) : line->color;
+        Color color = line->material ? line->color * line->material->color : line->color;
         float along = 0;
         for (size_t i = 0; i < points.size(); ++i) {
             if (i > 0) along += glm::distance(points[i - 1], points[i]);
@@ -140,7 +138,7 @@ void Effects::drawParticles(GraphicsSystem& graphics, const EffectView& view, Te
             const Particle& p = particles[i];
             Vec3 c = sorted[i].second;
             Vec3 r = view.right * (p.size * 0.5f), u = view.up * (p.size * 0.5f);
-            Color color = times(p.color, tint);
+            Color color = p.color * tint;
             uint32_t base = uint32_t(vertices_.size());
             vertices_.push_back({c - r - u, {0, 1}, color});
             vertices_.push_back({c + r - u, {1, 1}, color});
