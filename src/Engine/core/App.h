@@ -63,7 +63,7 @@ public:
     const std::string& lastOpenedUrl() const { return lastUrl_; }
 
 private:
-    int64_t now_ = 1798675200;  // 2027-01-01 00:00 UTC
+    int64_t now_ = 1798761600;  // 2027-01-01 00:00 UTC
     std::string lastUrl_;
 };
 
