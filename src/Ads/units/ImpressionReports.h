@@ -13,8 +13,6 @@ class World;
 
 namespace units {
 
-// Whether the reports reach a bridge in this build.
-bool reportsReachBridge();
 void reportEvent(eng::World& world, std::string_view eventName);
 // "Inter_Rewarded_Impression", then "AppOpen_Inter_Rewarded_Impression".
 void reportDisplayed(eng::World& world);

@@ -40,8 +40,13 @@ public:
     App& app() { return app_; }
     Random& random() { return random_; }
     const Time& time() const { return time_; }
-    void setTimeScale(float s) { time_.scale = s < 0 ? 0 : s; }
+    void setTimeScale(float s) {
+        time_.scale = s < 0 ? 0 : s;
+        ++timeScaleWrites_;
+    }
     float timeScale() const { return time_.scale; }
+    // Counts every setTimeScale, so that one who changed the scale can tell whether anybody wrote it since.
+    uint64_t timeScaleWrites() const { return timeScaleWrites_; }
 
     // Objects.
     Object& create(std::string name, Object* parent = nullptr);
@@ -225,6 +230,7 @@ private:
     bool shutDown_ = false;
     bool inFrame_ = false;
     int hooksRunning_ = 0;
+    uint64_t timeScaleWrites_ = 0;
 };
 
 }  // namespace eng
