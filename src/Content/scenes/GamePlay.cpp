@@ -1,4 +1,4 @@
-#include "Content/scenes/Showcase.h"
+#include "Content/scenes/GamePlay.h"
 
 #include <cmath>
 
@@ -198,7 +198,7 @@ struct RouteScroll : Component {
 
 }  // namespace
 
-void buildShowcase(World& w) {
+void buildGamePlay(World& w) {
     auto& graphics = w.system<GraphicsSystem>();
     auto& audio = w.system<AudioSystem>();
     auto daySky = std::make_shared<Material>("DaySky", Color::hex(0x4A90E2), Shading::Sky);
@@ -330,7 +330,7 @@ void buildShowcase(World& w) {
     auto& cut = intro.add<Timeline>();
     cut.duration = 4;
     cut.shot(cutCam, 0, 4,
-             {{0, {-30, 14, -40}, lookRotation(Vec3(30, -12, 40))}, {4, {-6, 6, -20}, lookRotation(Vec3(6, -4, 20))}});
+             {{0, {-52, 20, 4}, lookRotation(Vec3(52, -18, -4))}, {4, {-6, 6, -20}, lookRotation(Vec3(6, -4, 20))}});
     cut.caption("Welcome to Beat Eleven", 0.3f, 3.8f);
 
     // The screen.
@@ -365,7 +365,7 @@ void buildShowcase(World& w) {
     controls.chime = &chime;
     controls.engine = &engine;
     Object& row = screens::area(hud, "Buttons");
-    row.get<Widget>()->place({1, 1}, {40, 40}, {560, 560});
+    row.get<Widget>()->place({1, 1}, {40, 150}, {560, 560});  // clear of the banner
     const std::pair<const char*, screens::Handler> actions[] = {
         {"music_note", HANDLER(controls, Chime)},
         {"pan_tool", HANDLER(controls, Wave)},
@@ -377,7 +377,7 @@ void buildShowcase(World& w) {
         b.object().get<Widget>()->place({1, 1}, {float(i % 2) * 150, float(i / 2) * 150}, {120, 120});
     }
     Object& pill = screens::panel(hud, "QualityPill", pal::ink.withAlpha(0.85f), 28);
-    pill.get<Widget>()->place({1, 1}, {40, 340}, {270, 56});
+    pill.get<Widget>()->place({1, 1}, {40, 450}, {270, 56});
     Label& quality = screens::text(pill, "QualityLabel", "", screens::kSmall, pal::white);
     quality.bold = true;
     controls.qualityLabel = &quality;
@@ -395,7 +395,7 @@ void buildShowcase(World& w) {
     controls.sunSlider = &bar;
 
     Object& stickArea = screens::area(hud, "Joystick");
-    stickArea.get<Widget>()->place({0, 1}, {40, 40}, {420, 420});
+    stickArea.get<Widget>()->place({0, 1}, {40, 150}, {420, 420});
     Object& knob = screens::panel(stickArea, "Knob", pal::white.withAlpha(0.6f), 70);
     knob.get<Widget>()->place({0.5f, 0.5f}, {0, 0}, {140, 140});
     auto& pad = stickArea.add<Joystick>();
