@@ -85,8 +85,13 @@ public:
     void show(services::AdFormat, const std::string& id, const std::string&, const std::string&) override {
         shows.push_back(id);
     }
-    void createView(services::AdFormat, const std::string& id, services::AdPosition) override { loads.push_back(id); }
-    void showView(services::AdFormat, const std::string&) override {}
+    std::vector<services::AdPosition> viewPositions;
+    std::vector<std::string> viewShows;
+    void createView(services::AdFormat, const std::string& id, services::AdPosition position) override {
+        loads.push_back(id);
+        viewPositions.push_back(position);
+    }
+    void showView(services::AdFormat, const std::string& id) override { viewShows.push_back(id); }
     void hideView(services::AdFormat, const std::string&) override {}
     void destroyView(services::AdFormat, const std::string&) override {}
     void showTestScreen() override {}

@@ -4,8 +4,10 @@
 #include "Ads/EventSystem/EventManager.h"
 #include "Ads/Managers/HybridAdManager.h"
 #include "Ads/units/MaxAppOpenHi.h"
+#include "Ads/units/MaxBanner.h"
 #include "Ads/units/MaxInterstitialHi.h"
 #include "Ads/units/MaxInterstitialLo.h"
+#include "Ads/units/MaxMRec.h"
 #include "Ads/units/MaxRewardedHi.h"
 #include "Ads/units/MaxRewardedLo.h"
 #include "UnitsFakes.h"
@@ -165,4 +167,61 @@ TEST_F(UnitsMax, AppOpenHighUnitWalksWithoutARemoteSwitch) {
     seconds(0.2);
     EXPECT_EQ(b->loads.back(), "o1");
     EXPECT_EQ(open.object().name, "AppLovinMax_Other_Hi");
+}
+
+// The banner shows itself once loaded at its bottom-centre place; the medium rectangle waits at the top centre. A
+// failure walks to the next identifier whoever it was meant for, and reaches only the views of its format.
+TEST_F(UnitsMax, NetworkBViewsLoadAtTheirPlacesAndOnlyTheBannerShowsItself) {
+    auto& banner = unit<MaxBanner>({"b0", "b1"});
+    auto& mrec = unit<MaxMRec>({"m0", "m1"});
+    banner.LoadAd();
+    mrec.LoadAd();
+    EXPECT_EQ(b->viewPositions, (std::vector{services::AdPosition::Bottom, services::AdPosition::Top}));
+
+    b->mrec.loadFailed.raise("not-mine", {3, "no fill"});
+    EXPECT_TRUE(log.has("Failed to load AppLovinMax MREC : not-mine, Error: no fill"));
+    seconds(0.2);
+    EXPECT_EQ(b->loads.back(), "m1");
+    EXPECT_EQ(banner.Priority, 0) << "the banner does not hear the medium rectangle's events";
+
+    b->banner.loaded.raise("b0", {});
+    b->mrec.loaded.raise("m1", {});
+    EXPECT_EQ(b->viewShows, (std::vector<std::string>{"b0"}));
+    EXPECT_TRUE(log.has("Banner ad loaded successfully: b0"));
+    EXPECT_TRUE(log.has("MREC ad loaded successfully: m1"));
+    EXPECT_TRUE(banner.AdReady && mrec.AdReady);
+}
+
+// Each family's handlers reach their own steps: a click or a displayed ad changes nothing, a load makes the unit
+// ready, and a close sends it back to its first identifier.
+TEST_F(UnitsMax, EveryFullScreenFamilyHearsItsEventsInTheirPlaces) {
+    struct Case {
+        const char* name;
+        services::AdNetworkB::FullScreenEvents& events;
+        MaxFullscreenAd& unit;
+    };
+    const Case cases[] = {
+        {"interstitial", b->interstitial, unit<MaxInterstitialLo>({"i0", "i1"})},
+        {"rewarded", b->rewarded, unit<MaxRewardedLo>({"r0", "r1"})},
+        {"app-open", b->appOpen, unit<MaxAppOpenHi>({"o0", "o1"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string first = c.unit.adIds[0], second = c.unit.adIds[1];
+        c.unit.Priority = 1;
+        c.unit.LoadAd();
+        c.events.clicked.raise(second, {});
+        c.events.displayed.raise(second, {});
+        c.events.revenuePaid.raise("not-mine", {});
+        EXPECT_FALSE(c.unit.AdReady);
+        EXPECT_TRUE(c.unit.LoadingCycleRunning);
+        c.events.loaded.raise(second, {});
+        EXPECT_TRUE(c.unit.AdReady);
+        EXPECT_FALSE(c.unit.LoadingCycleRunning);
+        c.events.hidden.raise(second, {});
+        EXPECT_FALSE(c.unit.AdReady);
+        EXPECT_EQ(c.unit.Priority, 0);
+        seconds(0.2);
+        EXPECT_EQ(b->loads.back(), first);
+    }
 }

@@ -80,6 +80,12 @@ public:
     virtual void UpdateScript() = 0;
 
 protected:
+    // A member handler of `unit` as the callback of a service event.
+    template <class Unit, class... Args>
+    static auto calling(Unit* unit, void (Unit::*handler)(Args...)) {
+        return [unit, handler](Args... args) { (unit->*handler)(args...); };
+    }
+
     // The naming tool's common steps: nothing while the unit is disabled; otherwise the identity is set and the object
     // renamed "{0}_{1}_{2}", or "{0}_{1}" for banners and medium rectangles. Units that validate first call
     // OnValidate() before this.

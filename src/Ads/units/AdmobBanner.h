@@ -2,6 +2,8 @@
 // hide it for a while, and the banner-removal offer destroys it.
 #pragma once
 
+#include <memory>
+
 #include "Ads/units/AdmobViewAd.h"
 #include "Engine/core/PerRun.h"
 #include "Engine/scene/Ref.h"
@@ -15,9 +17,13 @@ public:
                                   {},
                                   {},
                                   "Destroying banner ad."};
+    std::shared_ptr<services::BannerView> _bannerView;
     // Set by the start hook and never cleared.
     static inline eng::PerRun<eng::Ref<AdmobBanner>> Instance;
 
     AdmobBanner() : AdmobViewAd(kRules, services::AdPosition::Top) {}
     void start() override { Instance = eng::Ref<AdmobBanner>(this); }
+
+protected:
+    std::shared_ptr<services::BannerView>& view() override { return _bannerView; }
 };

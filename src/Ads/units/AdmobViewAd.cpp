@@ -17,9 +17,10 @@ void AdmobViewAd::InitializeAd() {
 
 void AdmobViewAd::CreateBannerView() {
     Log(withNames(rules_.creating));
-    if (view_) DestroyAd();
+    if (view()) DestroyAd();
     CurrAdId = adIds.at(size_t(Priority));
-    view_ = services::hub(world()).networkA().createBannerView(isTestAd ? TestID() : CurrAdId, rules_.size, adPosition);
+    view() =
+        services::hub(world()).networkA().createBannerView(isTestAd ? TestID() : CurrAdId, rules_.size, adPosition);
 }
 
 void AdmobViewAd::LoadAd() {
@@ -35,24 +36,24 @@ void AdmobViewAd::LoadAd() {
         Log(withNames("{0} {1} {2} Load Called But Ads Removed."));
         return;
     }
-    if (!view_) CreateBannerView();
-    if (!view_) return;
+    if (!view()) CreateBannerView();
+    if (!view()) return;
     // A reused view keeps one set of handlers, so one failure moves the index on once.
     detachHandlers();
     handlers_ = {
-        view_->loaded.add(*this, [this] { OnBannerLoaded(); }),
-        view_->loadFailed.add(*this, [this](const services::AdError& error) { OnBannerFailed(error); }),
-        view_->paid.add(*this, [](const services::AdValue&) {}),
+        view()->loaded.add(*this, [this] { OnBannerLoaded(); }),
+        view()->loadFailed.add(*this, [this](const services::AdError& error) { OnBannerFailed(error); }),
+        view()->paid.add(*this, [this](const services::AdValue& value) { OnBannerPaid(value); }),
     };
     Log(withNames("Loading {0} {1}."));
-    view_->load();
+    view()->load();
 }
 
 void AdmobViewAd::detachHandlers() {
-    if (view_ && handlers_.size() == 3) {
-        view_->loaded.remove(handlers_[0]);
-        view_->loadFailed.remove(handlers_[1]);
-        view_->paid.remove(handlers_[2]);
+    if (view() && handlers_.size() == 3) {
+        view()->loaded.remove(handlers_[0]);
+        view()->loadFailed.remove(handlers_[1]);
+        view()->paid.remove(handlers_[2]);
     }
     handlers_.clear();
 }
@@ -62,33 +63,33 @@ void AdmobViewAd::ShowAd() {
         Log(withNames("{0} {1} Show Called But Returned."));
         return;
     }
-    if (!view_) {
+    if (!view()) {
         Log(withNames("{0} {1} is not ready yet."));
         return;
     }
     if (!rules_.showing.empty()) Log(withNames(rules_.showing));
-    view_->show();
+    view()->show();
 }
 
 void AdmobViewAd::HideAd() {
-    if (!view_) return;
+    if (!view()) return;
     if (!rules_.hiding.empty()) Log(withNames(rules_.hiding));
-    view_->hide();
+    view()->hide();
 }
 
 void AdmobViewAd::DestroyAd() {
-    if (!view_) return;
+    if (!view()) return;
     detachHandlers();
     Log(withNames(rules_.destroying));
-    view_->destroy();
-    view_.reset();
+    view()->destroy();
+    view().reset();
     AdReady = false;
 }
 
 void AdmobViewAd::OnBannerLoaded() {
     Priority = 0;
     AdReady = true;
-    Log(withNames(" {0} {1} loaded an ad with response : ") + (view_ ? view_->responseInfo().description : ""));
+    Log(withNames(" {0} {1} loaded an ad with response : ") + (view() ? view()->responseInfo().description : ""));
 }
 
 void AdmobViewAd::OnBannerFailed(const services::AdError& error) {
@@ -103,5 +104,7 @@ void AdmobViewAd::OnBannerFailed(const services::AdError& error) {
     DestroyAd();
     after(eng::Seconds(nextAdLoadDelay), &AbstractAd::LoadAd);
 }
+
+void AdmobViewAd::OnBannerPaid(const services::AdValue&) {}
 
 void AdmobViewAd::UpdateScript() { applyIdentity(MediationNetwork::Admob, rules_.type, AdPriority::None); }

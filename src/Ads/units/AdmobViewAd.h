@@ -37,17 +37,21 @@ public:
     void CreateBannerView();
     std::string TestID() const;
     // Whether the unit holds a view, loaded or failed: callers show it when there is one and load when there is not.
-    bool hasView() const { return view_ != nullptr; }
+    bool hasView() const { return const_cast<AdmobViewAd*>(this)->view() != nullptr; }
+
+    void OnBannerLoaded();
+    void OnBannerFailed(const services::AdError& error);
+    void OnBannerPaid(const services::AdValue& value);
 
 protected:
     AdmobViewAd(const Rules& rules, services::AdPosition position) : adPosition(position), rules_(rules) {}
 
+    // The member's own view field.
+    virtual std::shared_ptr<services::BannerView>& view() = 0;
+
 private:
-    void OnBannerLoaded();
-    void OnBannerFailed(const services::AdError& error);
     void detachHandlers();
 
     const Rules& rules_;
-    std::shared_ptr<services::BannerView> view_;
     std::vector<services::Subscription> handlers_;
 };

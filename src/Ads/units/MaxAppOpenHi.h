@@ -2,9 +2,9 @@
 // ShowAppopenMax.
 #pragma once
 
-#include "Ads/units/MaxFullscreenAd.h"
+#include "Ads/units/MaxAppOpenAd.h"
 
-class MaxAppOpenHi : public MaxFullscreenAd {
+class MaxAppOpenHi : public MaxAppOpenAd {
 public:
     static constexpr Rules kRules{AdType::Other,
                                   AdPriority::Hi,
@@ -18,5 +18,5 @@ public:
                                   "{0} {1} {2} Load Called But This Ad Is Disabled/Removed.",
                                   true};
 
-    MaxAppOpenHi() : MaxFullscreenAd(kRules) {}
+    MaxAppOpenHi() : MaxAppOpenAd(kRules) {}
 };

@@ -2,9 +2,9 @@
 // nothing about an empty list.
 #pragma once
 
-#include "Ads/units/MaxFullscreenAd.h"
+#include "Ads/units/MaxAppOpenAd.h"
 
-class MaxAppOpenLo : public MaxFullscreenAd {
+class MaxAppOpenLo : public MaxAppOpenAd {
 public:
     static constexpr Rules kRules{AdType::Other,
                                   AdPriority::Lo,
@@ -18,5 +18,5 @@ public:
                                   "{0} {1} {2} Load Called But This Ad Is Disabled.",
                                   false};
 
-    MaxAppOpenLo() : MaxFullscreenAd(kRules) {}
+    MaxAppOpenLo() : MaxAppOpenAd(kRules) {}
 };

@@ -9,8 +9,6 @@
 #include "Services/ServiceHub.h"
 #include "Settings/Keys.h"
 
-MaxFullscreenAd::MaxFullscreenAd(const Rules& rules) : rules_(rules) {}
-
 HybridAdManager& MaxFullscreenAd::manager() const { return HybridAdManager::Instance(world()); }
 services::AdNetworkB& MaxFullscreenAd::network() const { return services::hub(world()).networkB(); }
 void MaxFullscreenAd::setFullScreenFlag(bool on) const { manager().IsAppInBackgroundForShowingAds = on; }
@@ -108,34 +106,22 @@ void MaxFullscreenAd::onDestroy() {
 void MaxFullscreenAd::SubscribeToAdLoadEvents() {
     auto& e = events();
     loadGroups_.push_back({
-        e.loaded.add(*this, [this](const std::string& id, const services::AdInfo&) { onLoaded(id); }),
-        e.loadFailed.add(*this,
-                         [this](const std::string& id, const services::ErrorInfo& error) { onLoadFailed(id, error); }),
+        e.loaded.add(*this, calling(this, handlers_.loaded)),
+        e.loadFailed.add(*this, calling(this, handlers_.loadFailed)),
     });
 }
 
 void MaxFullscreenAd::SubscribeToPersistentEvents() {
     auto& e = events();
     Group group{
-        e.clicked.add(*this, [](const std::string&, const services::AdInfo&) {}),
-        e.revenuePaid.add(*this,
-                          [this](const std::string& id, const services::AdInfo& info) {
-                              if (owns(id)) revenuePaid(info);
-                          }),
-        e.hidden.add(*this, [this](const std::string& id, const services::AdInfo&) { onHidden(id); }),
-        e.displayFailed.add(*this, [this](const std::string& id, const services::ErrorInfo& error,
-                                          const services::AdInfo&) { onDisplayFailed(id, error); }),
+        e.clicked.add(*this, calling(this, handlers_.clicked)),
+        e.revenuePaid.add(*this, calling(this, handlers_.revenuePaid)),
+        e.hidden.add(*this, calling(this, handlers_.hidden)),
+        e.displayFailed.add(*this, calling(this, handlers_.displayFailed)),
     };
-    // Network B's app-open units have no displayed handler.
-    if (rules_.format != services::AdFormat::AppOpen)
-        group.push_back(e.displayed.add(*this, [this](const std::string& id, const services::AdInfo& info) {
-            if (owns(id)) displayed(info);
-        }));
-    if (rules_.format == services::AdFormat::Rewarded)
-        group.push_back(network().rewarded.receivedReward.add(
-            *this, [this](const std::string& id, const services::Reward&, const services::AdInfo&) {
-                if (owns(id)) rewardReceived();
-            }));
+    if (handlers_.displayed) group.push_back(e.displayed.add(*this, calling(this, handlers_.displayed)));
+    if (handlers_.receivedReward)
+        group.push_back(network().rewarded.receivedReward.add(*this, calling(this, handlers_.receivedReward)));
     persistentGroups_.push_back(std::move(group));
 }
 
@@ -194,15 +180,19 @@ void MaxFullscreenAd::onDisplayFailed(const std::string& adUnitId, const service
     setFullScreenFlag(false);
 }
 
-void MaxFullscreenAd::onHidden(const std::string& adUnitId) {
-    if (!owns(adUnitId)) return;
+bool MaxFullscreenAd::onHidden(const std::string& adUnitId) {
+    if (!owns(adUnitId)) return false;
     UnsubscribeFromPersistentEvents();
     Priority = 0;
     AdReady = false;
     LoadingCycleRunning = true;
     after(eng::Seconds(nextAdLoadDelay), &AbstractAd::LoadAd);
     setFullScreenFlag(false);
-    closed();
+    return true;
 }
 
-void MaxFullscreenAd::revenuePaid(const services::AdInfo& adInfo) { units::reportRevenue(world(), adInfo); }
+bool MaxFullscreenAd::onRevenuePaid(const std::string& adUnitId, const services::AdInfo& adInfo) {
+    if (!owns(adUnitId)) return false;
+    units::reportRevenue(world(), adInfo);
+    return true;
+}

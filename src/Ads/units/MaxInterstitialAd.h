@@ -3,6 +3,7 @@
 // to the foreground. Every impression is reported to analytics.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Ads/units/MaxFullscreenAd.h"
@@ -15,13 +16,20 @@ public:
         bool reportsAttribution;
     };
 
-protected:
-    MaxInterstitialAd(const Rules& rules, const Extras& extras) : MaxFullscreenAd(rules), extras_(extras) {}
+    void OnInterstitialLoadedEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const services::ErrorInfo& errorInfo);
+    void OnInterstitialDisplayedEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    void OnInterstitialAdFailedToDisplayEvent(const std::string& adUnitId, const services::ErrorInfo& errorInfo,
+                                              const services::AdInfo& adInfo);
+    void OnInterstitialClickedEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    void OnInterstitialHiddenEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    void OnInterstitialRevenueEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
 
-    void displayed(const services::AdInfo& adInfo) override;
-    void closed() override;
-    void revenuePaid(const services::AdInfo& adInfo) override;
+protected:
+    MaxInterstitialAd(const Rules& rules, const Extras& extras);
 
 private:
+    static const Handlers kHandlers;
+
     const Extras& extras_;
 };

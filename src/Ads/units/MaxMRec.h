@@ -1,6 +1,8 @@
 // Network B's medium rectangle, initialised by the manager; it never shows itself.
 #pragma once
 
+#include <string>
+
 #include "Ads/units/MaxViewAd.h"
 
 class MaxMRec : public MaxViewAd {
@@ -10,9 +12,29 @@ public:
                                   "{0} {1} {2} ID's List Is Empty",
                                   "Trying to load MRec ad: ",
                                   "MREC ad loaded successfully: ",
-                                  false,
                                   "Hiding {0} {1} {2} ad.",
                                   "Destroying {0} {1} {2} ad."};
 
-    MaxMRec() : MaxViewAd(kRules, services::AdPosition::Top) {}
+    MaxViewPosition adViewPosition = MaxViewPosition::TopCenter;
+
+    MaxMRec() : MaxViewAd(kRules, kHandlers) {}
+
+    void OnMrecAdLoadedEvent(const std::string& adUnitId, const services::AdInfo&) { onLoaded(adUnitId); }
+    void OnMrecAdLoadFailedEvent(const std::string& adUnitId, const services::ErrorInfo& errorInfo) {
+        onLoadFailed(adUnitId, errorInfo);
+    }
+    void OnMrecAdClickedEvent(const std::string&, const services::AdInfo&) {}
+    void OnMrecAdRevenuePaidEvent(const std::string&, const services::AdInfo& adInfo) { onRevenuePaid(adInfo); }
+    void OnMrecAdExpandedEvent(const std::string&, const services::AdInfo&) {}
+    void OnMrecAdCollapsedEvent(const std::string&, const services::AdInfo&) {}
+
+protected:
+    MaxViewPosition viewPosition() const override { return adViewPosition; }
+
+private:
+    static inline const Handlers kHandlers{
+        handler(&MaxMRec::OnMrecAdLoadedEvent),   handler(&MaxMRec::OnMrecAdLoadFailedEvent),
+        handler(&MaxMRec::OnMrecAdClickedEvent),  handler(&MaxMRec::OnMrecAdRevenuePaidEvent),
+        handler(&MaxMRec::OnMrecAdExpandedEvent), handler(&MaxMRec::OnMrecAdCollapsedEvent),
+    };
 };

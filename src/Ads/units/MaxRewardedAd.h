@@ -3,12 +3,26 @@
 // stored delegate.
 #pragma once
 
+#include <string>
+
 #include "Ads/units/MaxFullscreenAd.h"
 
 class MaxRewardedAd : public MaxFullscreenAd {
-protected:
-    using MaxFullscreenAd::MaxFullscreenAd;
+public:
+    void OnRewardedAdLoadedEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const services::ErrorInfo& errorInfo);
+    void OnRewardedAdDisplayedEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const services::ErrorInfo& errorInfo,
+                                          const services::AdInfo& adInfo);
+    void OnRewardedAdClickedEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    void OnRewardedAdHiddenEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
+    void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const services::Reward& reward,
+                                         const services::AdInfo& adInfo);
+    void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const services::AdInfo& adInfo);
 
-    void displayed(const services::AdInfo& adInfo) override;
-    void rewardReceived() override;
+protected:
+    explicit MaxRewardedAd(const Rules& rules) : MaxFullscreenAd(rules, kHandlers) {}
+
+private:
+    static const Handlers kHandlers;
 };

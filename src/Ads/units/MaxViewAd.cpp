@@ -1,10 +1,23 @@
 #include "Ads/units/MaxViewAd.h"
 
+#include <array>
+
 #include "Ads/Managers/InternetChecker.h"
 #include "Ads/units/ImpressionReports.h"
 #include "Engine/core/Log.h"
 #include "Services/ServiceHub.h"
 #include "Settings/Keys.h"
+
+namespace {
+
+// In MaxViewPosition order.
+constexpr std::array<services::AdPosition, 7> kPositions{
+    services::AdPosition::TopLeft,     services::AdPosition::Top,        services::AdPosition::TopRight,
+    services::AdPosition::Center,      services::AdPosition::BottomLeft, services::AdPosition::Bottom,
+    services::AdPosition::BottomRight,
+};
+
+}  // namespace
 
 services::AdNetworkB& MaxViewAd::network() const { return services::hub(world()).networkB(); }
 services::AdNetworkB::ViewEvents& MaxViewAd::events() const {
@@ -28,7 +41,7 @@ void MaxViewAd::LoadAd() {
     Log(std::string(rules_.loading) + CurrAdId);
     SubscribeToAdLoadEvents();
     SubscribeToPersistentBannerEvents();
-    network().createView(rules_.format, CurrAdId, position);
+    network().createView(rules_.format, CurrAdId, kPositions.at(size_t(viewPosition())));
 }
 
 void MaxViewAd::ShowAd() {
@@ -62,21 +75,18 @@ void MaxViewAd::onDestroy() {
 void MaxViewAd::SubscribeToAdLoadEvents() {
     auto& e = events();
     loadGroups_.push_back({
-        e.loaded.add(*this, [this](const std::string& id, const services::AdInfo&) { onLoaded(id); }),
-        e.loadFailed.add(*this,
-                         [this](const std::string& id, const services::ErrorInfo& error) { onLoadFailed(id, error); }),
+        e.loaded.add(*this, calling(this, handlers_.loaded)),
+        e.loadFailed.add(*this, calling(this, handlers_.loadFailed)),
     });
 }
 
 void MaxViewAd::SubscribeToPersistentBannerEvents() {
     auto& e = events();
-    auto nothing = [](const std::string&, const services::AdInfo&) {};
     persistentGroups_.push_back({
-        e.clicked.add(*this, nothing),
-        e.revenuePaid.add(
-            *this, [this](const std::string&, const services::AdInfo& info) { units::reportRevenue(world(), info); }),
-        e.expanded.add(*this, nothing),
-        e.collapsed.add(*this, nothing),
+        e.clicked.add(*this, calling(this, handlers_.clicked)),
+        e.revenuePaid.add(*this, calling(this, handlers_.revenuePaid)),
+        e.expanded.add(*this, calling(this, handlers_.expanded)),
+        e.collapsed.add(*this, calling(this, handlers_.collapsed)),
     });
 }
 
@@ -103,7 +113,7 @@ void MaxViewAd::onLoaded(const std::string& adUnitId) {
     Log(std::string(rules_.loaded) + adUnitId);
     AdReady = true;
     UnsubscribeFromAdLoadEvents();
-    if (rules_.showsOnLoad && selfShowOnLoad) ShowAd();
+    if (showsOnLoad()) ShowAd();
 }
 
 void MaxViewAd::onLoadFailed(const std::string& adUnitId, const services::ErrorInfo& errorInfo) {
@@ -115,5 +125,7 @@ void MaxViewAd::onLoadFailed(const std::string& adUnitId, const services::ErrorI
                     errorInfo.message));
     after(eng::Seconds(nextAdLoadDelay), &AbstractAd::LoadAd);
 }
+
+void MaxViewAd::onRevenuePaid(const services::AdInfo& adInfo) { units::reportRevenue(world(), adInfo); }
 
 void MaxViewAd::UpdateScript() { applyIdentity(MediationNetwork::AppLovinMax, rules_.type, AdPriority::None); }

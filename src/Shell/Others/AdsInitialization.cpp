@@ -12,8 +12,8 @@ struct AdsInitialization::BoolCopy {
     eng::StringKey key;
     bool fallback;
     bool AdsInitialization::*field;
-    // Written to the log after the copy, as the store then holds it.
-    bool logged;
+    // Written to the log after the copy, followed by what the store then holds; empty: not logged.
+    std::string_view readBack;
 };
 
 namespace {
@@ -46,17 +46,17 @@ constexpr std::array<Seed, 14> kSeeds{{
 
 const std::array<AdsInitialization::BoolCopy, 11>& AdsInitialization::boolCopies() {
     static constexpr std::array<BoolCopy, 11> kCopies{{
-        {keys::ShowAdsOnSplash, false, &AdsInitialization::ShowAdsOnSplash, false},
-        {keys::powerByRemote, false, &AdsInitialization::powerByRemote, false},
-        {keys::RB_MaximizeView, false, &AdsInitialization::RB_MaximizeView, false},
-        {keys::ShowBothBig, false, &AdsInitialization::ShowBothBig, true},
-        {keys::AdVanish, false, &AdsInitialization::AdVanish, true},
-        {keys::ACPanel, false, &AdsInitialization::ACPanel, false},
-        {keys::RoyalPass, false, &AdsInitialization::RoyalPass, false},
-        {keys::Reward_Unlock_Everything, false, &AdsInitialization::Reward_Unlock_Everything, false},
-        {keys::ShownOpen, false, &AdsInitialization::ShownOpen, false},
-        {keys::AppOpenBehind, false, &AdsInitialization::AppOpenBehind, false},
-        {keys::ShowAppopenAfterInter, true, &AdsInitialization::ShowAppopenAfterInter, true},
+        {keys::ShowAdsOnSplash, false, &AdsInitialization::ShowAdsOnSplash, {}},
+        {keys::powerByRemote, false, &AdsInitialization::powerByRemote, {}},
+        {keys::RB_MaximizeView, false, &AdsInitialization::RB_MaximizeView, {}},
+        {keys::ShowBothBig, false, &AdsInitialization::ShowBothBig, "ShowBothBig : "},
+        {keys::AdVanish, false, &AdsInitialization::AdVanish, "AdVanish : "},
+        {keys::ACPanel, false, &AdsInitialization::ACPanel, {}},
+        {keys::RoyalPass, false, &AdsInitialization::RoyalPass, {}},
+        {keys::Reward_Unlock_Everything, false, &AdsInitialization::Reward_Unlock_Everything, {}},
+        {keys::ShownOpen, false, &AdsInitialization::ShownOpen, {}},
+        {keys::AppOpenBehind, false, &AdsInitialization::AppOpenBehind, {}},
+        {keys::ShowAppopenAfterInter, true, &AdsInitialization::ShowAppopenAfterInter, "ShowAppopenAfterInter : "},
     }};
     return kCopies;
 }
@@ -125,7 +125,7 @@ void AdsInitialization::FetchRemoteData(const services::FetchResponse&) {
         const bool value = values.getBool(copy.key.name, copy.fallback);
         this->*copy.field = value;
         settings().set(copy.key, value ? "True" : "False");
-        if (copy.logged) eng::log::info("{} : {}", copy.key.name, settings().get(copy.key));
+        if (!copy.readBack.empty()) eng::log::info("{}{}", copy.readBack, settings().get(copy.key));
     }
 }
 
