@@ -79,18 +79,22 @@ TEST_F(StartUp, AFillTimeOfZeroOrLessCompletesOnTheFirstFrameOfTheFill) {
         UIWorld fresh;
         fresh.remote->ints["Ads_Loading_Time_New"] = fill;
         fresh.settings.set(keys::Policy, 1);
-        eng::Image& img = fresh.object("Bar").add<eng::Image>();
+        // The bar outlives the load so that its last fill can be read; the loading bar itself goes with its scene.
+        eng::Object& barObject = fresh.object("Bar");
+        fresh.world.makePersistent(barObject);
+        eng::Image& img = barObject.add<eng::Image>();
         img.fillAmount = 0.3f;
-        LoadingBar* b;
+        eng::Ref<LoadingBar> b;
         {
             eng::World::BuildScope scope(fresh.world);
             b = &fresh.object("Loading").add<LoadingBar>();
             b->loadingBar = img;
         }
         fresh.run(4.0);
+        ASSERT_TRUE(b) << fill;
         EXPECT_TRUE(b->isFilling) << fill;
         fresh.frames(1);
-        EXPECT_FALSE(b->isFilling) << fill;
+        EXPECT_FALSE(b) << fill;
         EXPECT_FLOAT_EQ(img.fillAmount, 1) << fill;
         EXPECT_EQ(fresh.world.sceneName(), "Menu") << fill;
     }
