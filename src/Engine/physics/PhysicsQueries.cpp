@@ -1,4 +1,5 @@
 // Rays, sphere sweeps and overlaps against the colliders in the simulation, and presses of the pointer.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -44,9 +45,14 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     QueryTriggers triggers;
     bool all;
     btVector3 from, to;
-    std::vector<std::pair<float, RaycastHit>> hits;
+    std::vector<std::pair<float, RaycastHit>> hits;  // every hit, when asked for all
+    std::optional<RaycastHit> closest;               // otherwise the nearest: no allocation per ray
     RayCollector(uint32_t m, QueryTriggers t, bool a, btVector3 f, btVector3 e)
-        : mask(m), triggers(t), all(a), from(f), to(e) {}
+        : mask(m), triggers(t), all(a), from(f), to(e) {
+        // The default cast against a box wavers by a centimetre or more from one step to the next, more on large
+        // boxes; a car's springs standing on such rays would never come to rest.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return worthALook(proxy, triggers); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         Collider* c = accepted(*r.m_collisionObject, childOf(r.m_localShapeInfo), mask);
@@ -55,10 +61,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float f = r.m_hitFraction;
         RaycastHit hit = hitOf(*c, toVec(from.lerp(to, f)), toVec(normal), f * (to - from).length());
-        if (!all) hits.clear();
-        hits.emplace_back(f, hit);
         m_collisionObject = r.m_collisionObject;
-        if (!all) m_closestHitFraction = f;
+        if (all) {
+            hits.emplace_back(f, hit);
+        } else {
+            closest = hit;
+            m_closestHitFraction = f;
+        }
         return m_closestHitFraction;
     }
 };
@@ -126,8 +135,7 @@ std::optional<RaycastHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, fl
     Vec3 end = origin + direction / len * std::min(maxDistance, kFar);
     RayCollector cb(layerMask, triggers, false, toBt(origin), toBt(end));
     bulletWorld(*impl_).rayTest(cb.from, cb.to, cb);
-    if (cb.hits.empty()) return std::nullopt;
-    return cb.hits.front().second;
+    return cb.closest;
 }
 
 std::optional<RaycastHit> PhysicsSystem::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
