@@ -12,8 +12,6 @@ using eng::Widget;
 
 namespace {
 
-Widget& widget(Object& o) { return *o.get<Widget>(); }
-
 // A strip across the parent between two margins, at a fixed distance from its top (or, below 0, from its bottom).
 void strip(Object& o, float top, float height, float margin) {
     Widget& w = widget(o);
@@ -22,19 +20,6 @@ void strip(Object& o, float top, float height, float margin) {
     w.anchorMax = {1, edge};
     w.offsetMin = {margin, top};
     w.offsetMax = {-margin, top + height};
-}
-
-eng::Image& icon(Object& parent, std::string name, std::string glyph, Color color) {
-    Object& o = area(parent, std::move(name));
-    auto& img = o.add<eng::Image>();
-    img.icon = std::move(glyph);
-    img.color = color;
-    img.raycastTarget = false;
-    return img;
-}
-
-Button& plainButton(Object& parent, std::string name, std::string caption, Tone tone, std::string glyph = {}) {
-    return button(parent, std::move(name), {std::move(caption), std::vector<Handler>{}, tone, std::move(glyph)});
 }
 
 }  // namespace

@@ -13,21 +13,6 @@ using eng::Widget;
 
 namespace {
 
-Widget& widget(Object& o) { return *o.get<Widget>(); }
-
-eng::Image& icon(Object& parent, std::string name, std::string glyph, Color color) {
-    Object& o = area(parent, std::move(name));
-    auto& img = o.add<eng::Image>();
-    img.icon = std::move(glyph);
-    img.color = color;
-    img.raycastTarget = false;
-    return img;
-}
-
-Button& plainButton(Object& parent, std::string name, std::string caption, Tone tone, std::string glyph = {}) {
-    return button(parent, std::move(name), {std::move(caption), std::vector<Handler>{}, tone, std::move(glyph)});
-}
-
 // One day's card: its number, the coins, and the tick that shows once it is claimed.
 void dayCard(DailyScreen& s, Object& parent, int day, int coins, eng::Vec2 at) {
     const bool last = day == 6;

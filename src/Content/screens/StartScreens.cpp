@@ -10,21 +10,6 @@ using eng::Button;
 using eng::Object;
 using eng::Widget;
 
-namespace {
-
-Widget& widget(Object& o) { return *o.get<Widget>(); }
-
-eng::Image& icon(Object& parent, std::string name, std::string glyph, Color color) {
-    Object& o = area(parent, std::move(name));
-    auto& img = o.add<eng::Image>();
-    img.icon = std::move(glyph);
-    img.color = color;
-    img.raycastTarget = false;
-    return img;
-}
-
-}  // namespace
-
 Object& splash(eng::World& world) {
     Object& root = canvas(world, "SplashCanvas");
     panel(root, "Field", pal::night, 0);

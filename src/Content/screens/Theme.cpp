@@ -71,6 +71,10 @@ eng::Button& button(eng::Object& parent, std::string name, const ButtonSpec& spe
     return b;
 }
 
+eng::Button& plainButton(eng::Object& parent, std::string name, std::string caption, Tone tone, std::string glyph) {
+    return button(parent, std::move(name), {std::move(caption), std::vector<Handler>{}, tone, std::move(glyph)});
+}
+
 eng::Button& iconButton(eng::Object& parent, std::string name, std::string icon, std::vector<Handler> handlers,
                         Tone tone) {
     eng::Object& o = panel(parent, std::move(name), toneColor(tone), 60);
@@ -107,6 +111,15 @@ eng::Object& dialog(eng::Object& parent, std::string name, std::string title, st
         b.object().get<eng::Widget>()->place({0, 1}, {step * float(i) + (step - 420) / 2, 50}, {420, kButtonHeight});
     }
     return root;
+}
+
+eng::Image& icon(eng::Object& parent, std::string name, std::string glyph, Color color) {
+    eng::Object& o = area(parent, std::move(name));
+    auto& img = o.add<eng::Image>();
+    img.icon = std::move(glyph);
+    img.color = color;
+    img.raycastTarget = false;
+    return img;
 }
 
 eng::Image& bar(eng::Object& parent, std::string name, Color fill) {

@@ -80,12 +80,18 @@ eng::Label& text(eng::Object& parent, std::string name, std::string words, float
                  Color color = palette::white, eng::TextAlign align = eng::TextAlign::Center);
 // A button with a caption (and an icon) that calls its handlers in order.
 eng::Button& button(eng::Object& parent, std::string name, const ButtonSpec& spec);
+// A button whose handlers the scene binds later.
+eng::Button& plainButton(eng::Object& parent, std::string name, std::string caption, Tone tone, std::string glyph = {});
 // A round button with just an icon.
 eng::Button& iconButton(eng::Object& parent, std::string name, std::string icon, std::vector<Handler> handlers,
                         Tone tone = Tone::Secondary);
 // A centred dialog: a backdrop, a panel with a title, an optional message, and a row of buttons.
 eng::Object& dialog(eng::Object& parent, std::string name, std::string title, std::vector<ButtonSpec> buttons,
                     std::string message = {});
+// An icon of the icon font, drawn in `color`, that lets touches through.
+eng::Image& icon(eng::Object& parent, std::string name, std::string glyph, Color color);
+// The layout rect of a themed widget.
+inline eng::Widget& widget(eng::Object& o) { return *o.get<eng::Widget>(); }
 // A bar that fills from the left: the returned image's fillAmount is the value.
 eng::Image& bar(eng::Object& parent, std::string name, Color fill = palette::gold);
 
