@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ eng::AudioClipPtr clip(std::string name, double seconds = 5) {
 }
 
 using ClipField = eng::AudioClipPtr SoundManager::*;
-using Operation = void (SoundManager::*)();
+// A call of one of the sound manager's operations.
+using Operation = std::function<void(SoundManager&)>;
 
 // Every clip field, each given a clip of its own name, so a voice tells which field it came from.
 const std::vector<std::pair<ClipField, const char*>> kFields{
@@ -116,44 +118,44 @@ TEST_F(Sounds, TheStartHookMakesItTheInstanceAndTheLastToStartWins) {
 
 TEST_F(Sounds, EachSingleLinePlaysItsClipOverWhatPlaysAndLeavesTheSourceClipAlone) {
     const std::vector<std::pair<Operation, const char*>> cases{
-        {&SoundManager::Distance_FeMale, "Distance_Female"},
-        {&SoundManager::Problem_MaleFunc, "Problem_Male"},
-        {&SoundManager::Torture_FeMale, "tortureF"},
-        {&SoundManager::Suck_FeMale, "SuckF"},
-        {&SoundManager::Pathetic_FeMale, "patheticF"},
-        {&SoundManager::DeathGirlSound, "deathGirlSound"},
-        {&SoundManager::DeathBoySound, "deathBoySound"},
-        {&SoundManager::Pay_Male, "Pay"},
-        {&SoundManager::MadOfficerGirl, "MadGirl"},
-        {&SoundManager::BadGirl, "YourebAdGirl"},
-        {&SoundManager::MadOfficerBoy, "MadBoy"},
-        {&SoundManager::ManKneel, "Manknel"},
-        {&SoundManager::Hell_Female, "GotoHEll"},
-        {&SoundManager::CryingBoySound, "cryingBoySound"},
-        {&SoundManager::Harrass_Female, "Harrass"},
-        {&SoundManager::Nooo_Villian, "NoVillian"},
-        {&SoundManager::CryingMonsterSound, "MonsterSound"},
-        {&SoundManager::MonsterScreamPlay, "MonsterScream"},
-        {&SoundManager::CryingGirlSound, "cryingGirlSound"},
-        {&SoundManager::PlayDontKill, "DontKill_Girl"},
-        {&SoundManager::Skill_WatchSound, "SkillWatch"},
-        {&SoundManager::Shutter_Sound, "Shutter"},
-        {&SoundManager::PlayerGotDamaged, "PlayerDamage"},
-        {&SoundManager::PoilceSiren_Play, "PoliceSiren"},
-        {&SoundManager::Baloon_Fly, "BaloonFly"},
-        {&SoundManager::Bubble_Fly, "BubbleFly"},
-        {&SoundManager::ExcuseMe, "ExcuseME"},
-        {&SoundManager::BadBoy, "YoureBadBoy"},
-        {&SoundManager::VillianLaughing, "VillianLaugh"},
-        {&SoundManager::PlayBulletShot, "BulletShot"},
-        {&SoundManager::GirlKneel, "girlknel"},
+        {[](SoundManager& m) { m.Distance_FeMale(); }, "Distance_Female"},
+        {[](SoundManager& m) { m.Problem_MaleFunc(); }, "Problem_Male"},
+        {[](SoundManager& m) { m.Torture_FeMale(); }, "tortureF"},
+        {[](SoundManager& m) { m.Suck_FeMale(); }, "SuckF"},
+        {[](SoundManager& m) { m.Pathetic_FeMale(); }, "patheticF"},
+        {[](SoundManager& m) { m.DeathGirlSound(); }, "deathGirlSound"},
+        {[](SoundManager& m) { m.DeathBoySound(); }, "deathBoySound"},
+        {[](SoundManager& m) { m.Pay_Male(); }, "Pay"},
+        {[](SoundManager& m) { m.MadOfficerGirl(); }, "MadGirl"},
+        {[](SoundManager& m) { m.BadGirl(); }, "YourebAdGirl"},
+        {[](SoundManager& m) { m.MadOfficerBoy(); }, "MadBoy"},
+        {[](SoundManager& m) { m.ManKneel(); }, "Manknel"},
+        {[](SoundManager& m) { m.Hell_Female(); }, "GotoHEll"},
+        {[](SoundManager& m) { m.CryingBoySound(); }, "cryingBoySound"},
+        {[](SoundManager& m) { m.Harrass_Female(); }, "Harrass"},
+        {[](SoundManager& m) { m.Nooo_Villian(); }, "NoVillian"},
+        {[](SoundManager& m) { m.CryingMonsterSound(); }, "MonsterSound"},
+        {[](SoundManager& m) { m.MonsterScreamPlay(); }, "MonsterScream"},
+        {[](SoundManager& m) { m.CryingGirlSound(); }, "cryingGirlSound"},
+        {[](SoundManager& m) { m.PlayDontKill(); }, "DontKill_Girl"},
+        {[](SoundManager& m) { m.Skill_WatchSound(); }, "SkillWatch"},
+        {[](SoundManager& m) { m.Shutter_Sound(); }, "Shutter"},
+        {[](SoundManager& m) { m.PlayerGotDamaged(); }, "PlayerDamage"},
+        {[](SoundManager& m) { m.PoilceSiren_Play(); }, "PoliceSiren"},
+        {[](SoundManager& m) { m.Baloon_Fly(); }, "BaloonFly"},
+        {[](SoundManager& m) { m.Bubble_Fly(); }, "BubbleFly"},
+        {[](SoundManager& m) { m.ExcuseMe(); }, "ExcuseME"},
+        {[](SoundManager& m) { m.BadBoy(); }, "YoureBadBoy"},
+        {[](SoundManager& m) { m.VillianLaughing(); }, "VillianLaugh"},
+        {[](SoundManager& m) { m.PlayBulletShot(); }, "BulletShot"},
+        {[](SoundManager& m) { m.GirlKneel(); }, "girlknel"},
     };
     auto background = clip("background", 60);
     source.clip = background;
     source.play();
     for (auto& [op, expected] : cases) {
         SCOPED_TRACE(expected);
-        (sm.*op)();
+        op(sm);
         auto shots = oneShots();
         ASSERT_FALSE(shots.empty());
         EXPECT_EQ(shots.back(), expected);
@@ -172,15 +174,15 @@ TEST_F(Sounds, ChainsPlayTheirLaterClipsAfterFixedDelaysOfGameTime) {
         std::vector<std::pair<double, const char*>> later;  // seconds after the call
     };
     const std::vector<Chain> chains{
-        {&SoundManager::Arrest, "HandCuff", {{1, "UnderArrest"}}},
-        {&SoundManager::LetoutBoy, "Bubble", {{1, "LetmeoutBoy"}}},
-        {&SoundManager::LetoutGirl, "Bubble", {{1, "LetmeoutGirl"}}},
-        {&SoundManager::ONVillian_Kill, "Clap", {{1, "WellDoneOfficer"}, {3, "LifeSaver"}}},
+        {[](SoundManager& m) { m.Arrest(); }, "HandCuff", {{1, "UnderArrest"}}},
+        {[](SoundManager& m) { m.LetoutBoy(); }, "Bubble", {{1, "LetmeoutBoy"}}},
+        {[](SoundManager& m) { m.LetoutGirl(); }, "Bubble", {{1, "LetmeoutGirl"}}},
+        {[](SoundManager& m) { m.ONVillian_Kill(); }, "Clap", {{1, "WellDoneOfficer"}, {3, "LifeSaver"}}},
     };
     for (auto& chain : chains) {
         SCOPED_TRACE(chain.first);
         source.stop();
-        (sm.*chain.op)();
+        chain.op(sm);
         EXPECT_EQ(oneShots(), std::vector<std::string>{chain.first});
         double now = 0;
         for (auto& [at, name] : chain.later) {
