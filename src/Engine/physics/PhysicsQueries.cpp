@@ -21,17 +21,29 @@ namespace {
 btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-// The cheap half of the test, on the whole simulation object. Layers are judged per collider, since a body's parts
-// may sit on layers of their own and a layer changed since the last step must count at once.
-bool worthALook(const btBroadphaseProxy* proxy, QueryTriggers triggers) {
-    if (proxy->m_collisionFilterGroup == 0) return false;
-    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o->hasContactResponse() || triggers == QueryTriggers::Collide;
-}
-
 Collider* accepted(const btCollisionObject& o, int child, uint32_t mask) {
     Collider* c = bullet::colliderOf(o, child);
     return c && (mask >> (c->object().layer() & 31) & 1u) ? c : nullptr;
+}
+
+// Whether any collider of the object lies on a layer of the mask. Layers are judged per collider, since a body's
+// parts may sit on layers of their own and a layer changed since the last step must count at once.
+bool anyLayerIn(const btCollisionObject& o, uint32_t mask) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (!shape->isCompound()) return accepted(o, -1, mask) != nullptr;
+    const int children = static_cast<const btCompoundShape*>(shape)->getNumChildShapes();
+    for (int i = 0; i < children; ++i)
+        if (accepted(o, i, mask)) return true;
+    return false;
+}
+
+// The cheap half of the test, before the shapes are met: a cast that starts inside a body the mask leaves out (a
+// walker's own capsule) would otherwise pay for the whole overlap first.
+bool worthALook(const btBroadphaseProxy* proxy, QueryTriggers triggers, uint32_t mask) {
+    if (proxy->m_collisionFilterGroup == 0) return false;
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!o->hasContactResponse() && triggers != QueryTriggers::Collide) return false;
+    return mask == kAllLayers || anyLayerIn(*o, mask);
 }
 
 int childOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
@@ -53,7 +65,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         // boxes; a car's springs standing on such rays would never come to rest.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return worthALook(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return worthALook(proxy, triggers, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         Collider* c = accepted(*r.m_collisionObject, childOf(r.m_localShapeInfo), mask);
         if (!c) return m_closestHitFraction;
@@ -78,7 +90,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     float length;
     std::optional<RaycastHit> hit;
     SweepCollector(uint32_t m, QueryTriggers t, float l) : mask(m), triggers(t), length(l) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return worthALook(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return worthALook(proxy, triggers, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         Collider* c = accepted(*r.m_hitCollisionObject, childOf(r.m_localShapeInfo), mask);
         if (!c) return m_closestHitFraction;
@@ -96,7 +108,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe;
     std::vector<Collider*> found;
     OverlapCollector(uint32_t m, QueryTriggers t, const btCollisionObject* p) : mask(m), triggers(t), probe(p) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return worthALook(proxy, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return worthALook(proxy, triggers, mask); }
     btScalar addSingleResult(btManifoldPoint& pt, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (pt.getDistance() > 0) return 0;
