@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Content/scenes/Props.h"
 #include "Content/screens/Theme.h"
 #include "Engine/animation/Animator.h"
 #include "Engine/animation/AnimatorController.h"
@@ -112,30 +113,10 @@ struct FrameCounter : Component {
 
 // ---- models ----
 
-MeshPtr building(float w, float h, float d, Color wall, Color window) {
-    MeshBuilder b("Building");
-    b.box({w, h, d}, wall, place({0, h / 2, 0}), 0.15f);
-    for (float y = 2; y < h - 1; y += 3)
-        for (float side : {-1.0f, 1.0f}) b.box({w * 0.8f, 1.2f, 0.05f}, window, place({0, y, side * (d / 2 + 0.02f)}));
-    b.box({w * 0.9f, 0.5f, d * 0.9f}, wall * Color(0.8f, 0.8f, 0.8f, 1), place({0, h + 0.25f, 0}));
-    return b.build();
-}
+using props::building;
+using props::part;
+using props::tree;
 
-MeshPtr tree() {
-    MeshBuilder b("Tree");
-    b.cylinder(0.2f, 0.15f, 1.6f, 6, Color::hex(0x7A5230), place({0, 0.8f, 0}));
-    b.cylinder(1.3f, 0, 3.2f, 7, Color::hex(0x2E9E55), place({0, 3.0f, 0}));
-    return b.build();
-}
-
-Object& part(World& w, Object& parent, std::string name, Vec3 at, MeshPtr mesh, MaterialPtr mat) {
-    Object& o = w.create(std::move(name), &parent);
-    o.transform().setLocalPosition(at);
-    if (mesh) o.add<MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
-
-// A small jointed person: hips, torso, head and two-part arms.
 Object& person(World& w, MaterialPtr mat, Vec3 at) {
     Object& root = w.create("Officer");
     root.transform().setPosition(at);
