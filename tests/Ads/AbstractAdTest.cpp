@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -20,7 +22,10 @@ public:
 
 struct Unit : ::testing::Test, WorldFixture {
     PlainUnit& unit = world.create("Unit").add<PlainUnit>();
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "ad-ids-test.txt";
+    // A file of its own for every test, since the tests run side by side.
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("ad-ids-" + std::to_string(::getpid()) + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
     ~Unit() override { std::filesystem::remove(file); }
     void writeIds(const std::string& text) {
         std::ofstream(file) << text;
@@ -28,7 +33,7 @@ struct Unit : ::testing::Test, WorldFixture {
     }
 };
 
-const std::string kNetworkA = "ca-app-pub-3940256099942544/1033173712";  // 38 characters
+const std::string kNetworkA = "the-ca-app-pub-unit-read-by-the-tests1";  // 38 characters, with the mark
 
 }  // namespace
 
@@ -39,9 +44,9 @@ TEST_F(Unit, TheIdentifierFileGivesTheTrimmedLinesOfEitherNetworksShapeInFileOrd
         "  " +
         kNetworkA +
         "\t\n"                                       // network A, with spaces
-        "ca-app-pub-3940256099942544/103317371\n"    // 37
-        "ca-app-pub-3940256099942544/10331737123\n"  // 39
-        "xx-xxx-xxx-3940256099942544/1033173712\n"   // 38 without the mark
+        "the-ca-app-pub-unit-read-by-the-tests\n"    // 37
+        "the-ca-app-pub-unit-read-by-the-tests12\n"  // 39
+        "the-xx-xxx-xxx-unit-read-by-the-tests1\n"   // 38 without the mark
         "\n"
         "short\n"
         "0123456789ABCDEF");
