@@ -21,19 +21,10 @@ void quadIndices(std::vector<uint32_t>& out, uint32_t base) {
 }  // namespace
 
 Effects::Effects() : program_(shaders::kSpriteVertex, shaders::kSpriteFragment) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    auto attrib = [](GLuint loc, GLint n, size_t offset) {
-        glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<const void*>(offset));
-    };
-    attrib(0, 3, offsetof(SpriteVertex, position));
-    attrib(1, 2, offsetof(SpriteVertex, uv));
-    attrib(2, 4, offsetof(SpriteVertex, color));
+    makeVertexArray(vao_, vbo_, ibo_, sizeof(SpriteVertex),
+                    {{0, 3, offsetof(SpriteVertex, position)},
+                     {1, 2, offsetof(SpriteVertex, uv)},
+                     {2, 4, offsetof(SpriteVertex, color)}});
     glBindVertexArray(0);
 }
 

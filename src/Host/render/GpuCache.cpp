@@ -17,20 +17,11 @@ void destroy(GpuMesh& m) {
 
 void upload(GpuMesh& g, const Mesh& mesh) {
     if (!g.vao) {
-        glGenVertexArrays(1, &g.vao);
-        glGenBuffers(1, &g.vbo);
-        glGenBuffers(1, &g.ibo);
-        glBindVertexArray(g.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        auto attrib = [](GLuint loc, GLint n, size_t offset) {
-            glEnableVertexAttribArray(loc);
-            glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-        };
-        attrib(shaders::kPosition, 3, offsetof(Vertex, position));
-        attrib(shaders::kNormal, 3, offsetof(Vertex, normal));
-        attrib(shaders::kColor, 4, offsetof(Vertex, color));
-        attrib(shaders::kUv, 2, offsetof(Vertex, uv));
+        makeVertexArray(g.vao, g.vbo, g.ibo, sizeof(Vertex),
+                        {{shaders::kPosition, 3, offsetof(Vertex, position)},
+                         {shaders::kNormal, 3, offsetof(Vertex, normal)},
+                         {shaders::kColor, 4, offsetof(Vertex, color)},
+                         {shaders::kUv, 2, offsetof(Vertex, uv)}});
         for (GLuint i = 0; i < 4; ++i) {
             glEnableVertexAttribArray(shaders::kModel + i);
             glVertexAttribDivisor(shaders::kModel + i, 1);

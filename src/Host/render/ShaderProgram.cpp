@@ -76,4 +76,19 @@ GLint ShaderProgram::location(const char* name) {
     return loc;
 }
 
+void makeVertexArray(GLuint& vao, GLuint& vbo, GLuint& ibo, GLsizei stride,
+                     std::initializer_list<FloatAttribute> attributes) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    for (const FloatAttribute& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.components, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(a.offset));
+    }
+}
+
 }  // namespace eng

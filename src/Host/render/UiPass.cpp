@@ -26,22 +26,13 @@ Rect intersect(const Rect& a, const Rect& b) {
 UiPass::UiPass(const FontSet& fonts) : fonts_(fonts) {
     for (int i = 0; i < kPrograms; ++i)
         programs_[i] = std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::kUiFragment, kProgramDefines[i]);
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ibo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    auto attrib = [](GLuint loc, GLint n, size_t offset) {
-        glEnableVertexAttribArray(loc);
-        glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
-    };
-    attrib(0, 2, offsetof(UiVertex, position));
-    attrib(1, 2, offsetof(UiVertex, uv));
-    attrib(2, 4, offsetof(UiVertex, color));
-    attrib(3, 2, offsetof(UiVertex, local));
-    attrib(4, 4, offsetof(UiVertex, shape));
-    attrib(5, 4, offsetof(UiVertex, fill));
+    makeVertexArray(vao_, vbo_, ibo_, sizeof(UiVertex),
+                    {{0, 2, offsetof(UiVertex, position)},
+                     {1, 2, offsetof(UiVertex, uv)},
+                     {2, 4, offsetof(UiVertex, color)},
+                     {3, 2, offsetof(UiVertex, local)},
+                     {4, 4, offsetof(UiVertex, shape)},
+                     {5, 4, offsetof(UiVertex, fill)}});
     glBindVertexArray(0);
     glGenTextures(1, &atlas_);
 }
