@@ -1,5 +1,5 @@
-// The game scene. For now it is the engine's showcase: sun and shadow, sky and haze, instanced and merged meshes,
-// transparency, particles, lines, text and icons, a button and the joystick, sound. The free roam replaces it.
+// The game scene: the city in free roam with the player, the police fleet, the traffic, the HUD and its screens,
+// and the controllers that begin a visit and carry its missions.
 #pragma once
 
 namespace eng {

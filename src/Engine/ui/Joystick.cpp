@@ -19,7 +19,7 @@ bool Joystick::shown() const {
 }
 
 Vec2 Joystick::axes() const {
-    if (finger_ >= 0) return fingerAxes_;
+    if (finger_) return fingerAxes_;
     return shown() ? clampToCircle(keyAxes_) : Vec2{0, 0};
 }
 
@@ -28,14 +28,14 @@ void Joystick::awake() {
 }
 
 void Joystick::pointerDown(const PointerEvent& e) {
-    if (finger_ >= 0) return;  // one thumb steers
+    if (finger_) return;  // one thumb steers
     finger_ = e.id;
     origin_ = floating ? e.position : Widget::screenRectOf(object()).center();
     pointerDrag(e);
 }
 
 void Joystick::pointerDrag(const PointerEvent& e) {
-    if (e.id != finger_) return;
+    if (finger_ != e.id) return;
     float r = radius * Widget::scaleOf(object());
     Vec2 d = r > 0 ? (e.position - origin_) / r : Vec2{0, 0};
     fingerAxes_ = clampToCircle({d.x, -d.y});
@@ -43,14 +43,14 @@ void Joystick::pointerDrag(const PointerEvent& e) {
 }
 
 void Joystick::pointerUp(const PointerEvent& e, bool) {
-    if (e.id != finger_) return;
-    finger_ = -1;
+    if (finger_ != e.id) return;
+    finger_.reset();
     fingerAxes_ = {0, 0};
     showKnob(fingerAxes_);
 }
 
 void Joystick::onDisable() {
-    finger_ = -1;
+    finger_.reset();
     fingerAxes_ = {0, 0};
     showKnob(fingerAxes_);
 }

@@ -3,6 +3,8 @@
 // while it is on screen.
 #pragma once
 
+#include <optional>
+
 #include "Engine/scene/Ref.h"
 #include "Engine/ui/Control.h"
 #include "Engine/ui/Widget.h"
@@ -19,7 +21,7 @@ public:
     Ref<Widget> knob;
 
     Vec2 axes() const;
-    bool held() const { return finger_ >= 0; }
+    bool held() const { return finger_.has_value(); }
     // From keys (WASD, arrows); used while no finger holds the stick and only while it is shown.
     void setKeyAxes(Vec2 a) { keyAxes_ = a; }
     bool shown() const;
@@ -33,7 +35,7 @@ public:
 
 private:
     void showKnob(Vec2 a);
-    int finger_ = -1;
+    std::optional<int> finger_;  // any id: tools and some hosts use negative ones
     Vec2 origin_{0, 0};
     Vec2 fingerAxes_{0, 0};
     Vec2 keyAxes_{0, 0};

@@ -17,32 +17,35 @@ protected:
     }
 };
 
+// Any finger id steers: the playtest's fingers are negative.
 TEST_F(Controls, JoystickAxesFollowTheFingerFromWhereItLanded) {
     auto& hud = canvas("Hud");
     auto& j = stick(hud);
-    press(4, {300, 700});
-    frames(1);
-    EXPECT_EQ(j.axes(), Vec2(0, 0));
-    struct Case {
-        Vec2 at, axes;
-    };
-    const Case cases[] = {
-        {{350, 700}, {0.5f, 0}},  // right
-        {{300, 600}, {0, 1}},     // up the screen is up
-        {{300, 900}, {0, -1}},    // beyond the radius: held at full
-        {{600, 1000}, {0.7071f, -0.7071f}},
-        {{900, 100}, {0.7071f, 0.7071f}},  // dragged far outside the area still steers
-    };
-    for (const Case& c : cases) {
-        ui.pointerMove(4, c.at);
+    for (int finger : {4, -8}) {
+        press(finger, {300, 700});
         frames(1);
-        EXPECT_NEAR(j.axes().x, c.axes.x, 1e-3f);
-        EXPECT_NEAR(j.axes().y, c.axes.y, 1e-3f);
+        EXPECT_EQ(j.axes(), Vec2(0, 0));
+        struct Case {
+            Vec2 at, axes;
+        };
+        const Case cases[] = {
+            {{350, 700}, {0.5f, 0}},  // right
+            {{300, 600}, {0, 1}},     // up the screen is up
+            {{300, 900}, {0, -1}},    // beyond the radius: held at full
+            {{600, 1000}, {0.7071f, -0.7071f}},
+            {{900, 100}, {0.7071f, 0.7071f}},  // dragged far outside the area still steers
+        };
+        for (const Case& c : cases) {
+            ui.pointerMove(finger, c.at);
+            frames(1);
+            EXPECT_NEAR(j.axes().x, c.axes.x, 1e-3f);
+            EXPECT_NEAR(j.axes().y, c.axes.y, 1e-3f);
+        }
+        release(finger, {900, 100});
+        frames(1);
+        EXPECT_EQ(j.axes(), Vec2(0, 0));
+        EXPECT_FALSE(j.held());
     }
-    release(4, {900, 100});
-    frames(1);
-    EXPECT_EQ(j.axes(), Vec2(0, 0));
-    EXPECT_FALSE(j.held());
 }
 
 TEST_F(Controls, JoystickScalesWithTheScreenAndTakesKeysOnlyWhileShown) {

@@ -1,0 +1,77 @@
+// The player: the officer on foot with his body, fist and follow camera, the components that take him between
+// walking and driving, and his mark on the map. His object, MainPlayer, stays active while he drives (the offers run
+// on it); what is hidden meanwhile is listed in CharacterController: the figure and the foot camera.
+#include "Content/gameplay/Rig.h"
+#include "Content/models/People.h"
+#include "Engine/audio/AudioSource.h"
+#include "Engine/graphics/Renderers.h"
+#include "Engine/physics/Collider.h"
+#include "Engine/scene/World.h"
+#include "Kits/character/FollowCamera.h"
+#include "Kits/character/ThirdPersonController.h"
+#include "Kits/minimap/MinimapMarker.h"
+#include "Kits/traffic/TrafficAgents.h"
+#include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/PlayerProximitySphereCast.h"
+
+namespace game::gameplay {
+
+using namespace eng;
+
+void buildPlayer(Rig& rig) {
+    World& w = rig.w;
+    Object& officer = people::officer(w);
+    officer.name = "MainPlayer";
+    officer.tag = "Player";
+    officer.setLayer("Player");
+    officer.transform().copyPose(rig.GameStartPos->transform());
+    MotorShape shape;
+    addCharacterBody(officer, shape);
+    auto& body = officer.add<ThirdPersonController>();
+    body.shape = shape;
+    body.maxHealth = 200;
+    rig.controller = &body;
+    officer.add<TrafficObstacle>(0.7f);
+    auto& mark = officer.add<MinimapMarker>();
+    mark.isPlayer = true;
+    mark.icon = "navigation";
+    mark.color = Color::hex(0x38A1FF);
+    rig.MI = &mark;
+
+    // The fist: a small trigger ahead of his chest, switched on only while a punch lands. Civilians know it by its
+    // tag and layer.
+    Object& fist = w.create("Fist", &officer);
+    fist.tag = "Ignore Ragdoll";
+    fist.setLayer("Ignore Raycast");
+    fist.transform().setLocalPosition({0, 1.25f, 0.55f});
+    fist.add<SphereCollider>(0.35f).setTrigger(true);
+    fist.setActive(false);
+    body.fist = &fist;
+
+    Object& cam = w.create("FootCamera");
+    auto& lens = cam.add<Camera>();
+    lens.fieldOfView = 58;
+    lens.farClip = city::kViewDistance;
+    lens.priority = 10;
+    cam.add<AudioListener>();
+    auto& follow = cam.add<FollowCamera>();
+    follow.target = &officer;
+    follow.distance = 4.6f;
+    follow.pitch = 12;
+    follow.yaw = 180;
+    body.followCamera = &follow;
+
+    // Where a vehicle ordered on foot arrives: beside him, pointing the way he faces.
+    Object& order = w.create("OrderSpot", &officer);
+    order.transform().setLocalPosition({3.2f, 0, 1.5f});
+    rig.orderSpot = &order;
+
+    rig.MainPlayer = &officer;
+    if (Object* figure = officer.find("Model")) rig.CharacterController.push_back(figure);
+    rig.CharacterController.push_back(&cam);
+
+    rig.VP = &officer.add<VehiclePicker>();
+    officer.add<PlayerProximitySphereCast>().detectionRadius = 90;
+}
+
+}  // namespace game::gameplay

@@ -1,0 +1,82 @@
+// The game scene is built in parts (the world, the player, the fleet, the street life, the HUD and its screens, the
+// controllers) that hand each other what they made through this one record. The parts run in the order of
+// buildGamePlay, and the controllers come last, so that everything on the player starts before GameManager.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "Content/city/City.h"
+#include "Engine/scene/Object.h"
+#include "Engine/scene/Ref.h"
+
+namespace eng {
+class AudioSource;
+class Canvas;
+class CarCamera;
+class Label;
+class MinimapMarker;
+class ThirdPersonController;
+class Timeline;
+class World;
+}  // namespace eng
+
+class GameManager;
+class NitroFinder;
+class VehiclePicker;
+
+namespace game::gameplay {
+
+struct Rig {
+    explicit Rig(eng::World& world) : w(world) {}
+    eng::World& w;
+    std::shared_ptr<const city::CityHandles> city;
+    std::shared_ptr<const eng::StreetGraph> streets;
+
+    // The world parts that the controllers switch.
+    eng::Ref<eng::Object> ENVExtension, Game_ENV, TrafficParent, VehiclesGarage, MonsterVerse, GangstaBoss;
+    eng::Ref<eng::Object> StartCutContainer;
+    eng::Ref<struct CaptionLine> captions;  // shows the captions of the cut scenes it is given
+    eng::Ref<struct SkyWatch> sky;
+    eng::RefList<eng::Object> Day_Particles, StartingGameObjects, Police_Sirens, DummySirens;
+
+    // The fleet: the drivable vehicles by number - 1, their parked models, the standing sheriff car.
+    eng::RefList<eng::Object> RCC_Cars, DummyCars;
+    eng::Ref<eng::Object> standingSheriff;
+    eng::Ref<eng::Object> GarageSpawnPos;
+
+    // The player.
+    eng::Ref<eng::Object> MainPlayer, PlayerRestLocation, orderSpot;
+    eng::Ref<eng::ThirdPersonController> controller;
+    eng::Ref<eng::MinimapMarker> MI;
+    eng::RefList<eng::Object> CharacterController;
+    eng::Ref<eng::Object> GameStartPos, backtoCityPos, DestinedPos;
+
+    // The HUD. The screens outside GameUI have canvases of their own.
+    eng::Ref<eng::Object> GameUI;
+    eng::Ref<eng::Canvas> PlayerCanvas, PlayerCanvas2;
+    eng::Ref<eng::Object> CarController;
+    eng::Ref<eng::CarCamera> carCamera;
+    eng::Ref<NitroFinder> NF;
+    eng::Ref<struct MapFollows> mapFollows;
+
+    // The controllers, made first and wired last.
+    eng::Ref<GameManager> GM;
+    eng::Ref<VehiclePicker> VP;
+};
+
+// The parts, in the order they are built: the controllers are made before the HUD binds its buttons to them and
+// wired once everything they name exists.
+void buildWorld(Rig& rig);
+void buildFleet(Rig& rig);
+void buildPlayer(Rig& rig);
+void buildStreetLife(Rig& rig);
+void buildHud(Rig& rig);
+void buildDriveHud(Rig& rig);
+void buildScreens(Rig& rig);
+void makeControllers(Rig& rig);
+void wireControllers(Rig& rig);
+// Puts the captions of `cut` on the screen while it plays.
+void showCaptions(Rig& rig, eng::Timeline& cut);
+
+}  // namespace game::gameplay
