@@ -15,6 +15,8 @@
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Label.h"
 #include "Scripts/missions/GameManager.h"
+#include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/PlayerProximitySphereCast.h"
 #include "Settings/Keys.h"
 
 inline const eng::Vec3 kStartPoint{10, 0, 0};
@@ -87,6 +89,9 @@ inline void buildGamePlay(eng::World& w) {
 
     gm.MainPlayer = obj("MainPlayer");
     gm.Police_Player = gm.MainPlayer;
+    // The player's components that a hand-over switches off, with what their start touches.
+    gm.MainPlayer->add<PlayerProximitySphereCast>();
+    gm.MainPlayer->add<VehiclePicker>().VSpawn_Btn = gm.VSpawn;
     gm.GameStartPos = place("GameStartPos", kStartPoint, 0);
     gm.backtoCityPos = place("backtoCityPos", kBackToCityPoint, 90);
     gm.DestinedPos = place("DestinedPos", kPostCutPoint, 180);

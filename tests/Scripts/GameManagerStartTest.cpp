@@ -70,6 +70,9 @@ TEST(GameManagerStart, TheHandOverKeysChooseTheWayIn) {
         EXPECT_EQ(g.on(gm.VehiclesGarage), !c.handOver);
         EXPECT_TRUE(g.on(gm.GameUI));
         EXPECT_TRUE(g.on(gm.BorderArea));
+        // A mission begun by the load has the player's on-foot components off until it gives them back.
+        EXPECT_EQ(gm.MainPlayer->get<VehiclePicker>()->enabled(), !c.handOver);
+        EXPECT_EQ(gm.MainPlayer->get<PlayerProximitySphereCast>()->enabled(), !c.handOver);
         if (c.handOver) {
             EXPECT_FALSE(g.on(gm.DeadCounter));
             EXPECT_FALSE(g.on(gm.VSpawn));

@@ -6,6 +6,8 @@
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/World.h"
 #include "Scripts/missions/GameManager.h"
+#include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/PlayerProximitySphereCast.h"
 #include "Settings/Keys.h"
 
 using namespace std::chrono_literals;
@@ -24,10 +26,12 @@ void switchScripts([[maybe_unused]] eng::Object& player, [[maybe_unused]] bool o
     (switchScript<Script>(player, on), ...);
 }
 
-// To come with their components, in this order: PlayerProximitySphereCast, MonsterRayCastChecker, VehiclePicker,
-// Bubble_Controller, HandCuffs_Controller, Cage_Controller, Baloon_Controller, Electrify_Controller. The laser eye
-// and the fire stay as they are.
-void switchPlayerScripts(eng::Object& player, bool on) { switchScripts<>(player, on); }
+// The order they are switched in: the civilians' sweep, then the vehicles. To come with their components, in this
+// order: MonsterRayCastChecker between the two, then Bubble_Controller, HandCuffs_Controller, Cage_Controller,
+// Baloon_Controller, Electrify_Controller. The laser eye and the fire stay as they are.
+void switchPlayerScripts(eng::Object& player, bool on) {
+    switchScripts<PlayerProximitySphereCast, VehiclePicker>(player, on);
+}
 
 }  // namespace
 
