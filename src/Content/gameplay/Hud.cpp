@@ -66,12 +66,7 @@ void buildHud(Rig& rig) {
     mapArea.get<Widget>()->stretch(8, 8, 8, 8);
     auto& map = mapArea.add<Minimap>();
     map.streets = rig.streets;
-    map.player = rig.MainPlayer;
-    auto& follows = ui.add<MapFollows>();
-    follows.picker = &vp;
-    follows.officer = rig.MainPlayer;
-    follows.minimap = &map;
-    rig.mapFollows = &follows;
+    map.player = rig.focus;
     Object& cash = *counter(ui, "CashBar", "monetization_on", pal::gold, {28, 368}).object().parent();
     gm.Cash = cash.find("Value")->get<Label>();
     Object& dead = *counter(ui, "DeadCounter", "sentiment_very_dissatisfied", pal::red, {28, 452}).object().parent();

@@ -3,7 +3,6 @@
 #include "Content/models/Vehicles.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Label.h"
-#include "Kits/minimap/Minimap.h"
 #include "Scripts/missions/VehiclePicker.h"
 
 namespace game::gameplay {
@@ -53,14 +52,6 @@ PointerEvents& holdPad(Object& parent, std::string name, std::string icon, Vec2 
     look.idle = pal::ink.withAlpha(0.72f);
     look.held = pal::blue.withAlpha(0.92f);
     return pad;
-}
-
-void MapFollows::lateUpdate() {
-    Ref<Object> who = officer;
-    if (picker && !picker->PlayerWalking && picker->PreviousVehicle && picker->PreviousVehicle->activeInHierarchy())
-        who = picker->PreviousVehicle;
-    if (minimap) minimap->player = who;
-    if (bigMap) bigMap->player = who;
 }
 
 void vehicleCards(Object& area, VehiclePicker& picker, Vec2 card, float gap, int columns) {

@@ -9,11 +9,6 @@
 
 class VehiclePicker;
 
-namespace eng {
-class BigMap;
-class Minimap;
-}  // namespace eng
-
 namespace game::gameplay {
 
 // A round button of `size` reference pixels at `anchor`, `inset` in from it, with an icon and a short caption under
@@ -25,15 +20,6 @@ eng::Button& roundButton(eng::Object& parent, std::string name, std::string icon
 // A held control: a rounded pad with an icon, pressed by fingers and by its hotkeys, pressed in while held.
 eng::PointerEvents& holdPad(eng::Object& parent, std::string name, std::string icon, eng::Vec2 anchor, eng::Vec2 inset,
                             eng::Vec2 size, std::vector<std::string> hotkeys);
-
-// The maps centre on whoever the player is just now: the officer on foot, or the vehicle he drives.
-struct MapFollows : eng::Component {
-    eng::Ref<VehiclePicker> picker;
-    eng::Ref<eng::Object> officer;
-    eng::Ref<eng::Minimap> minimap;
-    eng::Ref<eng::BigMap> bigMap;
-    void lateUpdate() override;
-};
 
 // The nine vehicles as cards in rows of `columns`, each ordering its vehicle: the phone's grid and the vehicle bar.
 void vehicleCards(eng::Object& area, VehiclePicker& picker, eng::Vec2 card, float gap, int columns);

@@ -18,6 +18,23 @@ namespace game::gameplay {
 
 using namespace eng;
 
+namespace {
+
+// Stands where the player is just now: on the officer, or on the vehicle he drives while the officer waits out of
+// sight.
+struct PlayerFocus : Component {
+    Ref<VehiclePicker> picker;
+    Ref<Object> officer;
+    void lateUpdate() override {
+        const Object* who = officer.get();
+        if (picker && !picker->PlayerWalking && picker->PreviousVehicle && picker->PreviousVehicle->activeInHierarchy())
+            who = picker->PreviousVehicle.get();
+        if (who) transform().copyPose(who->transform());
+    }
+};
+
+}  // namespace
+
 void buildPlayer(Rig& rig) {
     World& w = rig.w;
     Object& officer = people::officer(w);
@@ -71,6 +88,12 @@ void buildPlayer(Rig& rig) {
     rig.CharacterController.push_back(&cam);
 
     rig.VP = &officer.add<VehiclePicker>();
+    Object& focus = w.create("PlayerFocus");
+    focus.transform().copyPose(officer.transform());
+    auto& tracker = focus.add<PlayerFocus>();
+    tracker.picker = rig.VP;
+    tracker.officer = &officer;
+    rig.focus = &focus;
     officer.add<PlayerProximitySphereCast>().detectionRadius = 90;
 }
 

@@ -47,6 +47,8 @@ struct Rig {
 
     // The player.
     eng::Ref<eng::Object> MainPlayer, PlayerRestLocation, orderSpot;
+    // Where the player is just now, on foot or at the wheel: what the maps and the traffic centre on.
+    eng::Ref<eng::Object> focus;
     eng::Ref<eng::ThirdPersonController> controller;
     eng::Ref<eng::MinimapMarker> MI;
     eng::RefList<eng::Object> CharacterController;
@@ -58,7 +60,6 @@ struct Rig {
     eng::Ref<eng::Object> CarController;
     eng::Ref<eng::CarCamera> carCamera;
     eng::Ref<NitroFinder> NF;
-    eng::Ref<struct MapFollows> mapFollows;
 
     // The controllers, made first and wired last.
     eng::Ref<GameManager> GM;

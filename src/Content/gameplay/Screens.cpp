@@ -152,8 +152,7 @@ void buildScreens(Rig& rig) {
     drawn.get<Widget>()->stretch(12, 12, 12, 12);
     auto& city = drawn.add<BigMap>();
     city.streets = rig.streets;
-    city.player = rig.MainPlayer;
-    rig.mapFollows->bigMap = &city;
+    city.player = rig.focus;
     Button& shut = roundButton(bigMap, "BigMap_Disable", "close", {1, 0}, {40, 40}, 110, {HANDLER(gm, BigMap_Disable)});
     shut.hotkeys = {"Escape", "M"};
     bigMap.setActive(false);

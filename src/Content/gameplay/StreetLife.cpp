@@ -58,7 +58,7 @@ Object& cyclist(World& w, int variant) {
 TrafficManager& traffic(Rig& rig, Object& parent, int cars, int walkers, int cyclists) {
     auto& t = parent.add<TrafficManager>();
     t.streets = rig.streets;
-    t.player = rig.MainPlayer;
+    t.player = rig.focus;
     t.carCount = cars;
     t.walkerCount = walkers;
     t.cyclistCount = cyclists;

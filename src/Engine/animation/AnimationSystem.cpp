@@ -8,6 +8,7 @@
 #include "Engine/graphics/GraphicsSystem.h"
 #include "Engine/graphics/LineRenderer.h"
 #include "Engine/graphics/ParticleSystem.h"
+#include "Engine/graphics/Renderers.h"
 #include "Engine/scene/World.h"
 
 namespace eng {
@@ -31,8 +32,32 @@ void AnimationSystem::frame(float gameDelta, float) {
     for (auto& t : timelines)
         if (Timeline* p = t.get(); p && p->isActiveAndEnabled()) p->advance(gameDelta);
     std::vector<Ref<Animator>> animators(animators_.begin(), animators_.end());
-    for (auto& a : animators)
-        if (Animator* p = a.get(); p && p->isActiveAndEnabled()) p->advance(gameDelta);
+    const Camera* camera = world_.system<GraphicsSystem>().mainCamera();
+    const Vec3 eye = camera ? camera->transform().position() : Vec3(0);
+    ++frame_;
+    for (size_t i = 0; i < animators.size(); ++i) {
+        Animator* p = animators[i].get();
+        if (!p || !p->isActiveAndEnabled()) continue;
+        const int every = camera ? interval(glm::distance(p->transform().position(), eye)) : 1;
+        // Spread by index, so that the far ones do not all catch up on the same frame.
+        if (every > 1 && (frame_ + unsigned(i)) % unsigned(every) != 0) {
+            p->owed_ += gameDelta;
+            continue;
+        }
+        const float dt = p->owed_ + gameDelta;
+        p->owed_ = 0;
+        p->advance(dt);
+    }
+}
+
+int AnimationSystem::interval(float metres) {
+    constexpr struct {
+        float beyond;
+        int frames;
+    } kSteps[] = {{200, 12}, {110, 6}, {60, 3}, {30, 2}};
+    for (const auto& s : kSteps)
+        if (metres > s.beyond) return s.frames;
+    return 1;
 }
 
 }  // namespace eng

@@ -1,4 +1,6 @@
-// Advances every live animator and cut scene once a frame on game time: a time scale of 0 holds them all.
+// Advances every live animator and cut scene once a frame on game time: a time scale of 0 holds them all. Animators
+// far from the main camera catch up every few frames instead, the farther the fewer: nobody can tell a walker's
+// stride at a hundred metres, and a crowd costs little that way.
 #pragma once
 
 #include <vector>
@@ -24,8 +26,12 @@ public:
     const std::vector<Animator*>& animators() const { return animators_; }
     const std::vector<Timeline*>& timelines() const { return timelines_; }
 
+    // Frames between two advances of an animator this far from the camera.
+    static int interval(float metres);
+
 private:
     World& world_;
+    unsigned frame_ = 0;
     std::vector<Animator*> animators_;
     std::vector<Timeline*> timelines_;
 };

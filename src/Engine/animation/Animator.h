@@ -56,6 +56,9 @@ private:
     Pose sample(const Playback& p) const;
     void write(const Pose& pose);
 
+    friend class AnimationSystem;
+    float owed_ = 0;  // game time not yet advanced, while far from the camera
+
     Playback current_, previous_;
     float fade_ = 0, fadeLength_ = 0;
     std::map<std::string, float, std::less<>> floats_;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Engine/animation/Animator.h"
 #include "Engine/core/Log.h"
+#include "Engine/graphics/Renderers.h"
 #include "Engine/scene/WorldFixture.h"
 
 using namespace eng;
@@ -165,4 +167,43 @@ TEST_F(Figure, TimeScaleZeroHoldsThePose) {
     world.setTimeScale(1);
     seconds(0.25);
     EXPECT_NEAR(glm::angle(arm.transform().localRotation()), glm::radians(45.0f), 1e-3f);
+}
+
+// Far from the camera an animator is advanced every few frames by the time it missed, so it keeps time and its
+// events; near, every frame.
+TEST_F(Figure, AnimatorsFarFromTheCameraCatchUpEveryFewFrames) {
+    world.create("Camera").add<Camera>();
+    struct Case {
+        float metres;
+        int every;
+    };
+    for (const Case& k : {Case{5, 1}, Case{45, 2}, Case{150, 6}, Case{500, 12}}) {
+        SCOPED_TRACE(testing::Message() << k.metres << " m");
+        auto clip = std::make_shared<AnimationClip>("steps");
+        clip->key(0, Pose().set("hips", Vec3(0), Vec3(0))).key(1, Pose().set("hips", Vec3(0), Vec3(0, 90, 0)));
+        int steps = 0;
+        clip->on(0.5f, "step", [&] { ++steps; });
+        auto c = std::make_shared<AnimatorController>();
+        c->addState("Walk", clip);
+        auto& o = world.create("walker");
+        o.transform().setPosition({0, 0, k.metres});
+        world.create("hips", &o);
+        auto& a = o.add<Animator>(c);
+        frames(1);
+        int writes = 0;
+        Quat last = o.find("hips")->transform().localRotation();
+        for (int i = 0; i < 120; ++i) {
+            frames(1);
+            Quat now = o.find("hips")->transform().localRotation();
+            writes += now != last;
+            last = now;
+        }
+        EXPECT_NEAR(writes, 120 / k.every, 2);
+        // Behind by at most the frames it has yet to catch up.
+        const float behind = std::fmod(121.0f / 60 - a.normalizedTime() + 2, 1.0f);
+        EXPECT_LT(std::min(behind, 1 - behind), float(k.every) / 60 + 1e-3f);
+        EXPECT_EQ(steps, 2);
+        o.destroy();
+        frames(1);
+    }
 }
