@@ -35,10 +35,10 @@ void makeControllers(Rig& rig) {
     rig.GM = &gm;
 
     Object& sounds = w.create("Sounds");
-    gm.BT_Click = &source(sounds, "click", false, 0.8f);
-    gm.BG_Sound = &source(sounds, music::Day, true, 0.35f);
-    gm.WinMusic = &source(sounds, music::Win, false, 0.6f);
-    gm.LossMusic = &source(sounds, music::Loss, false, 0.6f);
+    gm.BT_Click = &source(w.create("BT_Click", &sounds), "click", false, 0.8f);
+    gm.BG_Sound = &source(w.create("BG_Sound", &sounds), music::Day, true, 0.35f);
+    gm.WinMusic = &source(w.create("WinMusic", &sounds), music::Win, false, 0.6f);
+    gm.LossMusic = &source(w.create("LossMusic", &sounds), music::Loss, false, 0.6f);
 
     Object& voice = w.create("SoundManager");
     auto& sm = voice.add<SoundManager>();

@@ -8,8 +8,10 @@
 #include "Engine/graphics/ParticleSystem.h"
 #include "Engine/graphics/Renderers.h"
 #include "Engine/physics/Collider.h"
+#include "Engine/physics/Rigidbody.h"
 #include "Engine/scene/World.h"
 #include "Kits/car/CarPhysics.h"
+#include "Kits/minimap/MinimapMarker.h"
 #include "Kits/traffic/TrafficAgents.h"
 #include "Scripts/missions/Mass.h"
 #include "Scripts/missions/PoliceLightsBlink.h"
@@ -81,10 +83,16 @@ void buildFleet(Rig& rig) {
         for (BoxCollider* part : car.getAllInChildren<BoxCollider>(true)) part->object().tag = "Player";
         auto& physics = *car.get<CarPhysics>();
         auto& nitro = car.add<RCCController>();
+        nitro.rigidbody = car.get<Rigidbody>();
         const float rear = physics.handling.rearAxle - 1.0f;
         nitro.Flame = &flame(w, car, {-0.35f, 0.45f, rear});
         nitro.Flame2 = &flame(w, car, {0.35f, 0.45f, rear});
         car.add<TrafficObstacle>(2.4f);
+        // His arrow on the maps while he drives it; the officer's own is off meanwhile.
+        auto& arrow = car.add<MinimapMarker>();
+        arrow.isPlayer = true;
+        arrow.icon = "navigation";
+        arrow.color = Color::hex(0x38A1FF);
         car.add<Mass>();
         if (auto* bar = car.find("LightBar")) rig.Police_Sirens.push_back(bar);
         if (auto* cover = sirenCover(w, car)) rig.DummySirens.push_back(cover);

@@ -30,11 +30,11 @@ struct RunHold : Component {
 };
 
 // A counter with an icon on a dark pill: the coins, the civilians down.
-Label& counter(Object& parent, std::string name, std::string icon, Color tint, Vec2 inset) {
+Label& counter(Object& parent, std::string name, std::string label, std::string icon, Color tint, Vec2 inset) {
     Object& pill = screens::panel(parent, std::move(name), pal::ink.withAlpha(0.78f), 36);
     pill.get<Widget>()->place({0, 0}, inset, {250, 72});
     screens::icon(pill, "Icon", std::move(icon), tint).object().get<Widget>()->place({0, 0.5f}, {14, 0}, {48, 48});
-    Label& value = screens::text(pill, "Value", "0", screens::kBody, pal::white, TextAlign::Left);
+    Label& value = screens::text(pill, std::move(label), "0", screens::kBody, pal::white, TextAlign::Left);
     value.bold = true;
     value.object().get<Widget>()->stretch(76, 8, 16, 8);
     return value;
@@ -67,11 +67,9 @@ void buildHud(Rig& rig) {
     auto& map = mapArea.add<Minimap>();
     map.streets = rig.streets;
     map.player = rig.focus;
-    Object& cash = *counter(ui, "CashBar", "monetization_on", pal::gold, {28, 368}).object().parent();
-    gm.Cash = cash.find("Value")->get<Label>();
-    Object& dead = *counter(ui, "DeadCounter", "sentiment_very_dissatisfied", pal::red, {28, 452}).object().parent();
-    gm.DeadCivils = dead.find("Value")->get<Label>();
-    gm.DeadCounter = &dead;
+    gm.Cash = &counter(ui, "CashBar", "Cash", "monetization_on", pal::gold, {28, 368});
+    gm.DeadCivils = &counter(ui, "DeadCounter", "DeadCivils", "sentiment_very_dissatisfied", pal::red, {28, 452});
+    gm.DeadCounter = gm.DeadCivils->object().parent();
 
     // Along the top right: pause, day and night, the big map, and back to the station when stuck.
     Button& pause = roundButton(ui, "PauseBt", "pause", {1, 0}, {28, 28}, 112, {HANDLER(gm, Pause_Func)});
@@ -92,11 +90,11 @@ void buildHud(Rig& rig) {
                                 {HANDLER(vp, OnClickSpawnBTN)}, Tone::Primary);
     phone.hotkeys = {"Tab"};
     vp.VSpawn_Btn = &phone.object();
-    Object& carBar = screens::panel(ui, "CarBar", pal::ink.withAlpha(0.86f), 36);
-    carBar.get<Widget>()->place({0.5f, 0}, {0, 150}, {9 * 200 - 20 + 40, 150});
+    Object& carBar = screens::panel(ui, "CarBar", pal::ink.withAlpha(0.9f), 36);
+    carBar.get<Widget>()->place({1, 0.5f}, {176, 20}, {3 * 170 + 2 * 14 + 40, 3 * 116 + 2 * 14 + 40});
     Object& cards = screens::area(carBar, "Cards");
-    cards.get<Widget>()->stretch(20, 15, 20, 15);
-    vehicleCards(cards, vp, {180, 120}, 20, 9);
+    cards.get<Widget>()->stretch(20, 20, 20, 20);
+    vehicleCards(cards, vp, {170, 116}, 14, 3);
     carBar.setActive(false);
     Button& carButton = roundButton(ui, "Car", "directions_car", {1, 0.5f}, {28, -50}, 124, {}, Tone::Primary);
     auto& opener = carButton.object().add<CarBarOpener>();

@@ -147,7 +147,7 @@ void buildScreens(Rig& rig) {
     Object& bigMap = screens::area(mapCanvas, "BigMap");
     screens::backdrop(bigMap, "Backdrop", 0.85f);
     Object& sheet = screens::panel(bigMap, "Sheet", pal::white, 24);
-    sheet.get<Widget>()->place({0.5f, 0.5f}, {0, 0}, {900, 900});
+    sheet.get<Widget>()->place({0.5f, 0.5f}, {0, -40}, {860, 860});
     Object& drawn = screens::area(sheet, "Map");
     drawn.get<Widget>()->stretch(12, 12, 12, 12);
     auto& city = drawn.add<BigMap>();
@@ -157,7 +157,7 @@ void buildScreens(Rig& rig) {
     shut.hotkeys = {"Escape", "M"};
     bigMap.setActive(false);
     Object& legend = screens::panel(mapCanvas, "BigMapLocator", pal::ink.withAlpha(0.85f), 30);
-    legend.get<Widget>()->place({0.5f, 1}, {0, 30}, {900, 70});
+    legend.get<Widget>()->place({0.5f, 1}, {0, 30}, {860, 70});
     screens::text(legend, "Text", "You are the blue arrow. Stars mark the day missions.", screens::kSmall)
         .object()
         .get<Widget>()
