@@ -11,7 +11,10 @@
 #include "Engine/graphics/ParticleSystem.h"
 #include "Engine/graphics/Renderers.h"
 #include "Engine/scene/World.h"
+#include "Kits/character/MeleeEnemyAI.h"
+#include "Kits/character/MeleeWeapon.h"
 #include "Kits/minimap/MinimapMarker.h"
+#include "Scripts/missions/LateDead.h"
 
 namespace game::gameplay {
 
@@ -90,13 +93,27 @@ void buildWorld(Rig& rig) {
     Object& days = w.create("DayMarkers", rig.Game_ENV.get());
     for (int d = 0; d < 5; ++d) rig.Day_Particles.push_back(&dayMarker(w, days, d + 1, kDayPlaces[d]));
 
-    // The gang boss leans on the wall across the avenue from the station and taunts the new officer.
+    // The gang boss waits across the avenue from the station to try the new officer: he comes for him with a club
+    // when he walks out, and lies down for good when beaten.
     Object& boss = people::gangster(w, 3);
     boss.name = "GangstaBoss";
     boss.setParent(rig.ENVExtension.get(), false);
-    boss.transform().setPosition({38, 0.2f, 11.5f});
+    boss.setLayer("Enemy");
+    boss.transform().setPosition({38, 0.2f, 10.5f});
     boss.transform().setEulerAngles({0, 190, 0});
-    if (auto* a = boss.getInChildren<Animator>(true)) a->play("Taunt");
+    MotorShape shape;
+    addCharacterBody(boss, shape);
+    auto& fighter = boss.add<MeleeEnemyAI>();
+    fighter.shape = shape;
+    fighter.detectRange = 14;
+    fighter.loseRange = 28;
+    fighter.runSpeed = 4.2f;
+    auto& club = people::nightStick(w, boss).add<MeleeWeapon>();
+    club.damage = 12;
+    fighter.weapon = &club;
+    fighter.attackInterval = 1.8f;
+    auto& body = boss.add<LateDead>();
+    fighter.died.add("LateDeadGangster", [r = Ref<LateDead>(&body)] { r->LateDeadGangster(); });
     boss.setActive(false);
     rig.GangstaBoss = &boss;
 
