@@ -18,7 +18,7 @@ void setCulling(bool doubleSided) {
 void drawInstanced(const MeshDraw& d, GLuint instances) {
     glBindVertexArray(d.mesh->vao);
     bindInstances(instances, size_t(d.firstInstance) * sizeof(Mat4));
-    glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(d.instanceCount));
+    glDrawElementsInstanced(GL_TRIANGLES, d.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(d.instanceCount));
 }
 
 }  // namespace

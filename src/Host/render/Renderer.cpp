@@ -1,6 +1,7 @@
 #include "Host/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/graphics/GraphicsSystem.h"
 #include "Engine/scene/Transform.h"
@@ -19,8 +20,15 @@ struct QualityLevel {
     float shadowDistance;
     int shadowTaps;
     int pointLights;
+    DetailRules detail;  // pixels per metre filled in each frame
+    // Share of the camera's far clip and of the haze's distances kept: a nearer haze hides a nearer edge.
+    float reach;
 };
-constexpr QualityLevel kQuality[] = {{0, 0, 1, 2}, {1024, 60, 1, 4}, {2048, 90, 4, 8}};
+constexpr QualityLevel kQuality[] = {
+    {0, 0, 1, 2, {0, 1.5f, 0, 3, 0.8f}, 0.72f},
+    {1024, 55, 1, 4, {0, 1.2f, 14, 2.5f, 0.7f}, 0.9f},
+    {1536, 70, 4, 8, {0, 1, 12, 2, 0.7f}, 1},
+};
 // GL copies of meshes and textures that the world dropped are freed this often.
 constexpr uint64_t kSweepFrames = 120;
 
@@ -42,6 +50,7 @@ struct Renderer::Parts {
     MeshCache meshes;
     TextureCache textures;
     StaticBatches statics;
+    MeshLods lods;
     SceneQueue queue;
     MeshPass meshPass;
     ShadowMap shadow;
@@ -107,6 +116,7 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
     p.fonts.beginFrame();
     if (++p.frames % kSweepFrames == 0) {
         p.meshes.sweep();
+        p.lods.sweep();
         p.textures.sweep();
     }
     auto& graphics = world.system<GraphicsSystem>();
@@ -124,15 +134,17 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
     if (camera && width > 0 && height > 0) {
         const QualityLevel& level = kQuality[std::clamp(quality, 0, 2)];
         float aspect = float(width) / float(height);
-        Mat4 viewProj = camera->projection(aspect) * camera->view();
+        const float farClip = std::max(camera->farClip * level.reach, camera->nearClip * 2);
+        Mat4 viewProj =
+            glm::perspective(glm::radians(camera->fieldOfView), aspect, camera->nearClip, farClip) * camera->view();
         Vec3 eye = camera->transform().position();
 
         FrameLighting f;
         f.viewProj = viewProj;
         f.camera = eye;
         f.fogColor = settings.fogColor;
-        f.fogStart = settings.fogStart;
-        f.fogEnd = settings.fogEnd;
+        f.fogStart = settings.fogStart * level.reach;
+        f.fogEnd = settings.fogEnd * level.reach;
         if (sky) f.ambient = rgb(sky->ambient);
         Light* sun = graphics.sun();
         if (sun) {
@@ -158,12 +170,15 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
             p.shadow.resize(level.shadowSize);
             Mat4 cameraWorld = glm::translate(Mat4(1), eye) * glm::mat4_cast(camera->transform().rotation());
             p.shadow.fit(cameraWorld, camera->fieldOfView, aspect, camera->nearClip,
-                         std::min(level.shadowDistance, camera->farClip), f.toSun);
+                         std::min(level.shadowDistance, farClip), f.toSun);
             shadowView = std::make_unique<Frustum>(p.shadow.viewProj());
         }
 
         p.statics.update(graphics);
-        p.queue.build(graphics, p.statics, p.meshes, view, eye, shadowView.get());
+        DetailRules rules = level.detail;
+        rules.pixelsPerMetre = float(height) / (2 * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+        if (f.shadows) rules.shadowTexel = p.shadow.texelWorld();
+        p.queue.build(graphics, p.statics, p.meshes, p.lods, view, eye, shadowView.get(), rules);
         p.meshPass.resetCounters();
         p.meshPass.upload(p.queue);
 
@@ -221,8 +236,8 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
                       camera->transform().right(),
                       camera->transform().up(),
                       settings.fogColor,
-                      settings.fogStart,
-                      settings.fogEnd,
+                      f.fogStart,
+                      f.fogEnd,
                       f.ambient + f.sunColor * std::max(f.toSun.y, 0.0f)};
         glDisable(GL_CULL_FACE);
         p.effects.drawLines(graphics, ev, p.textures);
@@ -235,6 +250,7 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
         stats_.drawCalls += p.meshPass.drawCalls();
         stats_.triangles = p.queue.triangles;
         stats_.shadowCasters = p.queue.casters.size();
+        stats_.shadowTriangles = p.queue.shadowTriangles;
         stats_.staticBatches = p.statics.batches().size();
     }
 

@@ -16,7 +16,8 @@ namespace eng {
 struct RenderStats {
     size_t drawCalls = 0;
     size_t triangles = 0;
-    size_t shadowCasters = 0;
+    size_t shadowCasters = 0;  // draws into the shadow map
+    size_t shadowTriangles = 0;
     size_t staticBatches = 0;
 };
 

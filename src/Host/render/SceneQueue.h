@@ -8,6 +8,7 @@
 #include "Engine/graphics/GraphicsSystem.h"
 #include "Host/render/Frustum.h"
 #include "Host/render/GpuCache.h"
+#include "Host/render/MeshLod.h"
 #include "Host/render/StaticBatches.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ struct MeshDraw {
     int program = 0;  // a MeshProgram variant
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
+    GLsizei indexCount = 0;  // from the start of the mesh's indices
     bool doubleSided = false;
     float nearest = 1e30f;  // metres from the camera to the closest instance
 };
@@ -26,19 +28,31 @@ struct MeshDraw {
 enum MeshProgram { kUnlit = 0, kLit = 1, kTextured = 2, kMeshPrograms = 4 };
 int meshProgramFor(const Material& m);
 
+// How much of a moving thing is worth drawing, by its size on screen in pixels. Static batches are always whole.
+struct DetailRules {
+    float pixelsPerMetre = 600;  // on screen, one metre from the camera
+    float cullPixels = 1;        // smaller than this across, it is not drawn
+    float shadowPixels = 8;      // smaller than this across, it casts no shadow
+    float lodPixels = 2;         // a mesh whose simplifying grid cell is smaller than this draws coarse
+    float thinPixels = 1;        // a static batch's thin triangles are left out where they would be narrower
+    float shadowTexel = 0;       // metres a texel of the shadow map covers
+};
+
 class SceneQueue {
 public:
     // `shadow` null: nothing is gathered for the shadow map.
-    void build(const GraphicsSystem& graphics, const StaticBatches& statics, MeshCache& meshes, const Frustum& view,
-               Vec3 camera, const Frustum* shadow);
+    void build(const GraphicsSystem& graphics, const StaticBatches& statics, MeshCache& meshes, MeshLods& lods,
+               const Frustum& view, Vec3 camera, const Frustum* shadow, const DetailRules& rules);
 
     std::vector<Mat4> instances;  // model matrices for every draw below
     std::vector<MeshDraw> opaque, transparent, casters;
-    size_t triangles = 0;  // drawn by the camera
+    size_t triangles = 0;        // drawn by the camera
+    size_t shadowTriangles = 0;  // drawn into the shadow map
 
 private:
     struct Item {
         GpuMesh* mesh;
+        GLsizei indexCount;
         const Material* material;
         Mat4 model;
         float key;  // distance for transparent sorting

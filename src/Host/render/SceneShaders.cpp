@@ -11,28 +11,41 @@ layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform vec4 uColor;
 uniform vec4 uUvTransform;  // offset, scale
+// The software rasteriser shades every vertex on the drawing thread: what a variant does not use, it does not pass.
 out vec3 vWorld;
+#ifdef LIT
 out vec3 vNormal;
+#endif
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
+#ifdef LIT
     // Inverse transpose of a move-turn-scale matrix without inverting: divide by the squared axis lengths.
     vec3 scale2 = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
                        dot(aModel[2].xyz, aModel[2].xyz));
     vNormal = normalize(mat3(aModel) * (aNormal / max(scale2, vec3(1e-8))));
+#endif
     vWorld = world.xyz;
     vColor = aColor * uColor;
+#ifdef TEXTURED
     vUv = aUv * uUvTransform.zw + uUvTransform.xy;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
+#ifdef LIT
 in vec3 vNormal;
+#endif
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
 uniform vec3 uCamera;
 uniform vec4 uEmission;
 uniform vec4 uFog;  // colour, then start and end in uFogRange

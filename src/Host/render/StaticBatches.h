@@ -1,6 +1,6 @@
 // Static mesh renderers merged into one world-space mesh per grid cell and material, so a city block of buildings
-// is a handful of draws. Rebuilt whenever the set of static renderers changes; a static renderer's mesh and place
-// are read only then.
+// is a handful of draws; the draw count matters more than the finer culling of smaller cells. Rebuilt whenever the set
+// of static renderers changes; a static renderer's mesh and place are read only then.
 #pragma once
 
 #include <vector>
@@ -13,12 +13,20 @@ struct StaticBatch {
     MeshPtr mesh;  // world space
     MaterialPtr material;
     Bounds bounds;
-    bool castShadows = true;
+    bool castShadows = true;  // some of it does
+    // The mesh's triangles come in three runs. First the wide ones that cast a shadow, then the wide ones that do not
+    // or that lie level near the ground with nothing under them to shade (roads, pavements, lawns); together those are
+    // all that shows from far away. The thin rest (poles, frames, rails) fall under a pixel there and under a texel
+    // of the shadow map anywhere.
+    uint32_t casterIndices = 0;
+    uint32_t farIndices = 0;
 };
 
 class StaticBatches {
 public:
-    static constexpr float kCellSize = 64;
+    static constexpr float kCellSize = 120;
+    static constexpr float kFarWidth = 0.15f;     // metres
+    static constexpr float kGroundHeight = 0.5f;  // metres: level faces below this cast no shadow
 
     // Whether `r` is drawn through a batch rather than on its own. Transparent ones stay single, for sorting.
     static bool merges(const MeshRenderer& r);
