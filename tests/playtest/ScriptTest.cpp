@@ -42,6 +42,30 @@ clock -25
     EXPECT_EQ(c[9].line, 11);
 }
 
+TEST(Script, ReadsTheCommandsThatMoveThePlayer) {
+    std::optional<playtest::ParseError> error;
+    auto c = parse(R"(go Checkpost
+go Police_Car within 20
+follow Car 30
+place GarageSpot1
+until near Checkpost 6.5 within 150
+)",
+                   error);
+    ASSERT_FALSE(error) << error->message;
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[0].kind, Command::Kind::Go);
+    EXPECT_EQ(c[0].name, "Checkpost");
+    EXPECT_DOUBLE_EQ(c[0].within, 120);
+    EXPECT_DOUBLE_EQ(c[1].within, 20);
+    EXPECT_EQ(c[2].kind, Command::Kind::Follow);
+    EXPECT_DOUBLE_EQ(c[2].number, 30);
+    EXPECT_EQ(c[3].kind, Command::Kind::Place);
+    EXPECT_EQ(c[3].name, "GarageSpot1");
+    EXPECT_EQ(c[4].condition.kind, Condition::Kind::Near);
+    EXPECT_DOUBLE_EQ(c[4].condition.metres, 6.5);
+    EXPECT_DOUBLE_EQ(c[4].within, 150);
+}
+
 TEST(Script, ALineThatCannotBeParsedIsAnErrorWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"jump 3", "unknown command"},
@@ -60,6 +84,18 @@ TEST(Script, ALineThatCannotBeParsedIsAnErrorWithItsLine) {
         {"set Coins", "key and a value"},
         {"tap \"open", "not closed"},
         {"include missing.play", "cannot read"},
+        {"go", "takes a name"},
+        {"go \"Checkpost\"", "takes a name"},
+        {"go Checkpost within", "within takes seconds"},
+        {"go Checkpost within 0", "within takes seconds"},
+        {"go Checkpost soon", "unexpected"},
+        {"follow Car", "name and seconds"},
+        {"follow Car -3", "name and seconds"},
+        {"place", "takes a name"},
+        {"place A B", "unexpected"},
+        {"expect near Checkpost", "name and a value"},
+        {"expect near Checkpost far", "name and metres"},
+        {"until near Checkpost 0", "name and metres"},
     };
     for (auto [line, message] : cases) {
         std::optional<playtest::ParseError> error;

@@ -10,7 +10,6 @@
 #include "Engine/graphics/GraphicsSystem.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/Canvas.h"
-#include "Engine/ui/Joystick.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/UISystem.h"
 #include "Engine/ui/Widget.h"
@@ -195,6 +194,8 @@ bool Runner::holds(const Condition& c, std::string& found) {
                 }
             return false;
         }
+        case K::Near:
+            return near(c, found);
         case K::Log:
             for (auto& l : logLines_)
                 if (l.find(c.value) != std::string::npos) return true;
@@ -229,12 +230,10 @@ void Runner::fail(const Command& c, const std::string& what) {
 bool Runner::execute(const Command& c) {
     using K = Command::Kind;
     eng::World* w = game_ ? &game_->world() : nullptr;
-    auto& ui = w->system<eng::UISystem>();
     switch (c.kind) {
         case K::Wait:
             return frames(c.number);
-        case K::Tap:
-        case K::Hold: {
+        case K::Tap: {
             ensureStarted();
             eng::UISystem* target = nullptr;
             eng::Button* b = reachableButton(c.name, &target);
@@ -242,35 +241,19 @@ bool Runner::execute(const Command& c) {
                 fault_ = "no button named " + c.name + " is shown, on screen, uncovered and interactable";
                 return false;
             }
-            if (c.kind == K::Tap) {
-                target->tap(*b);
-                return frame();
-            }
-            eng::Vec2 at = eng::Widget::screenRectOf(b->object()).center();
-            target->pointerDown(-7, at);
-            bool ok = frames(c.number);
-            target->pointerUp(-7, at);
-            return frame() && ok;
+            target->tap(*b);
+            return frame();
         }
-        case K::Stick: {
-            ensureStarted();
-            eng::Joystick* stick = nullptr;
-            for (auto* j : w->findAll<eng::Joystick>())
-                if (j->shown() && ui.inReach(*j)) stick = j;
-            if (!stick) {
-                fault_ = "no joystick in reach";
-                return false;
-            }
-            eng::Vec2 centre = eng::Widget::screenRectOf(stick->object()).center();
-            float reach = stick->radius * eng::Widget::scaleOf(stick->object());
-            eng::Vec2 to = centre + eng::Vec2(float(c.x), float(-c.y)) * reach;
-            ui.pointerDown(-8, centre);
-            bool ok = frame();
-            ui.pointerMove(-8, to);
-            ok = ok && frames(c.number);
-            ui.pointerUp(-8, to);
-            return frame() && ok;
-        }
+        case K::Hold:
+            return hold(c);
+        case K::Stick:
+            return stick(c);
+        case K::Go:
+            return go(c);
+        case K::Follow:
+            return follow(c);
+        case K::Place:
+            return place(c);
         case K::Expect: {
             std::string found;
             if (holds(c.condition, found)) return true;
@@ -314,6 +297,8 @@ bool Runner::execute(const Command& c) {
             return true;
         case K::Relaunch: {
             ensureStarted();
+            hands_.forget();
+            finder_ = PlayerFinder{};
             game_->shutdown();
             game_.reset();
             launch();
@@ -332,8 +317,10 @@ bool Runner::execute(const Command& c) {
                         target->tap(*b);
                     }
                 }
+                monkeySteer(i);
                 ok = frame();
             }
+            hands_.liftAll();
             app_->refuseQuit = false;
             return ok;
         }

@@ -10,6 +10,8 @@
 #include "Engine/core/App.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/UISystem.h"
+#include "Hands.h"
+#include "PlayerView.h"
 #include "Script.h"
 #include "Shooter.h"
 
@@ -56,6 +58,17 @@ private:
     eng::Button* reachableButton(const std::string& name, eng::UISystem** ui);
     std::vector<std::pair<eng::Button*, eng::UISystem*>> reachableButtons();
 
+    // The player's controls (RunnerPilot.cpp): holding a control, the stick or the pedals, going and following by
+    // the pilot, placing, and the monkey's steering.
+    bool hold(const Command& c);
+    bool stick(const Command& c);
+    bool go(const Command& c);
+    bool follow(const Command& c);
+    bool place(const Command& c);
+    void monkeySteer(int frame);
+    // The player, or the car he drives, within some metres of a place.
+    bool near(const Condition& c, std::string& found);
+
     Options options_;
     std::filesystem::path tempDir_;
     std::unique_ptr<PlaytestApp> app_;
@@ -67,6 +80,10 @@ private:
     std::string fault_;
     int sink_ = 0;
     eng::Random monkeyRandom_;
+    Hands hands_;
+    PlayerFinder finder_;
+    PedalInput monkeyPedals_;
+    eng::Vec2 monkeyStick_{0, 0};
 };
 
 }  // namespace playtest

@@ -84,7 +84,7 @@ constexpr CondForm kConditions[] = {
     {"scene", Condition::Kind::Scene, 1},   {"shown", Condition::Kind::Shown, 1},
     {"hidden", Condition::Kind::Hidden, 1}, {"button", Condition::Kind::Button, 1},
     {"key", Condition::Kind::Key, 2},       {"text", Condition::Kind::Text, 2},
-    {"log", Condition::Kind::Log, 1},
+    {"log", Condition::Kind::Log, 1},       {"near", Condition::Kind::Near, 2},
 };
 
 // Parses a condition from tokens[at..]; returns the index after it, or 0 on error.
@@ -109,6 +109,13 @@ size_t parseCondition(const std::vector<Token>& t, size_t at, Condition& c, std:
             return at + 2;
         }
         c.name = t[at + 1].text;
+        if (f.kind == Condition::Kind::Near) {
+            if (!number(t[at + 2], c.metres) || c.metres <= 0) {
+                error = "near takes a name and metres";
+                return 0;
+            }
+            return at + 3;
+        }
         if (f.args == 2) {
             c.value = t[at + 2].text;
             c.valueIsText = t[at + 2].quoted;
@@ -178,6 +185,23 @@ std::vector<Command> parseText(const std::string& text, const std::string& file,
             if (c.kind == Command::Kind::Hold) {
                 if (t.size() < 3 || !number(t[2], c.number)) fail("hold takes a name and seconds");
                 used = 3;
+            }
+        } else if (w == "go" || w == "follow" || w == "place") {
+            known = true;
+            c.kind = w == "go" ? Command::Kind::Go : w == "follow" ? Command::Kind::Follow : Command::Kind::Place;
+            if (t.size() < 2 || t[1].quoted) {
+                fail(w + " takes a name");
+                break;
+            }
+            c.name = t[1].text;
+            used = 2;
+            if (c.kind == Command::Kind::Follow) {
+                if (t.size() < 3 || !number(t[2], c.number) || c.number <= 0) fail("follow takes a name and seconds");
+                used = 3;
+            } else if (c.kind == Command::Kind::Go && used < t.size() && t[used].text == "within") {
+                if (used + 1 >= t.size() || !number(t[used + 1], c.within) || c.within <= 0)
+                    fail("within takes seconds");
+                used += 2;
             }
         } else if (w == "stick") {
             known = true;

@@ -9,10 +9,11 @@
 namespace playtest {
 
 struct Condition {
-    enum class Kind { Scene, Shown, Hidden, Button, Key, Text, Log } kind = Kind::Scene;
+    enum class Kind { Scene, Shown, Hidden, Button, Key, Text, Log, Near } kind = Kind::Scene;
     std::string name;   // scene, object, button or key
     std::string value;  // key value, text, or log fragment
     bool valueIsText = false;
+    double metres = 0;  // near
 };
 
 struct Command {
@@ -36,13 +37,16 @@ struct Command {
         Buttons,
         Remote,
         Ads,
+        Go,
+        Follow,
+        Place,
     } kind = Kind::Wait;
-    std::string name;        // tap, hold, set (the key), shot (the file)
+    std::string name;        // tap, hold, go, follow, place, set (the key), shot (the file)
     std::string text;        // set: a string value
     bool textValue = false;  // set: the value was quoted
     double number = 0;       // seconds, megabytes, hours, an int value
     double x = 0, y = 0;     // stick
-    double within = 120;     // until
+    double within = 120;     // until, go
     Condition condition;
     // Where it came from, for the report.
     std::string file;
