@@ -49,10 +49,12 @@ go Police_Car within 20
 follow Car 30
 place GarageSpot1
 until near Checkpost 6.5 within 150
+monkey 600 sparing Menu_Func PauseBt
+expect inside BorderArea
 )",
                    error);
     ASSERT_FALSE(error) << error->message;
-    ASSERT_EQ(c.size(), 5u);
+    ASSERT_EQ(c.size(), 7u);
     EXPECT_EQ(c[0].kind, Command::Kind::Go);
     EXPECT_EQ(c[0].name, "Checkpost");
     EXPECT_DOUBLE_EQ(c[0].within, 120);
@@ -64,6 +66,11 @@ until near Checkpost 6.5 within 150
     EXPECT_EQ(c[4].condition.kind, Condition::Kind::Near);
     EXPECT_DOUBLE_EQ(c[4].condition.metres, 6.5);
     EXPECT_DOUBLE_EQ(c[4].within, 150);
+    EXPECT_EQ(c[5].kind, Command::Kind::Monkey);
+    EXPECT_DOUBLE_EQ(c[5].number, 600);
+    EXPECT_EQ(c[5].spared, (std::vector<std::string>{"Menu_Func", "PauseBt"}));
+    EXPECT_EQ(c[6].condition.kind, Condition::Kind::Inside);
+    EXPECT_EQ(c[6].condition.name, "BorderArea");
 }
 
 TEST(Script, ALineThatCannotBeParsedIsAnErrorWithItsLine) {
@@ -94,6 +101,8 @@ TEST(Script, ALineThatCannotBeParsedIsAnErrorWithItsLine) {
         {"place", "takes a name"},
         {"place A B", "unexpected"},
         {"expect near Checkpost", "name and a value"},
+        {"monkey 5 sparing", "at least one name"},
+        {"expect inside", "name"},
         {"expect near Checkpost far", "name and metres"},
         {"until near Checkpost 0", "name and metres"},
     };

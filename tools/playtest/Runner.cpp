@@ -196,6 +196,8 @@ bool Runner::holds(const Condition& c, std::string& found) {
         }
         case K::Near:
             return near(c, found);
+        case K::Inside:
+            return inside(c, found);
         case K::Log:
             for (auto& l : logLines_)
                 if (l.find(c.value) != std::string::npos) return true;
@@ -312,6 +314,14 @@ bool Runner::execute(const Command& c) {
             for (int i = 0; ok && i < n; ++i) {
                 if (monkeyRandom_.index(20) == 0) {
                     auto reach = reachableButtons();
+                    std::erase_if(reach, [&](const auto& entry) {
+                        for (const std::string& name : c.spared) {
+                            if (entry.first->object().name == name) return true;
+                            for (auto& h : entry.first->handlerNames())
+                                if (h == name) return true;
+                        }
+                        return false;
+                    });
                     if (!reach.empty()) {
                         auto [b, target] = reach[size_t(monkeyRandom_.index(int(reach.size())))];
                         target->tap(*b);

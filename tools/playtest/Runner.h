@@ -68,6 +68,8 @@ private:
     void monkeySteer(int frame);
     // The player, or the car he drives, within some metres of a place.
     bool near(const Condition& c, std::string& found);
+    // The player, or his car, stands within the ground that NAME's box colliders span, and above the ground.
+    bool inside(const Condition& c, std::string& found);
 
     Options options_;
     std::filesystem::path tempDir_;

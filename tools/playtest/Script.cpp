@@ -85,6 +85,7 @@ constexpr CondForm kConditions[] = {
     {"hidden", Condition::Kind::Hidden, 1}, {"button", Condition::Kind::Button, 1},
     {"key", Condition::Kind::Key, 2},       {"text", Condition::Kind::Text, 2},
     {"log", Condition::Kind::Log, 1},       {"near", Condition::Kind::Near, 2},
+    {"inside", Condition::Kind::Inside, 1},
 };
 
 // Parses a condition from tokens[at..]; returns the index after it, or 0 on error.
@@ -172,6 +173,12 @@ std::vector<Command> parseText(const std::string& text, const std::string& file,
                 }
                 if (c.kind != Command::Kind::Clock && c.number < 0) fail(w + " takes a number of at least 0");
                 used = 2;
+                // monkey S sparing NAME ...: the buttons it must not touch.
+                if (c.kind == Command::Kind::Monkey && t.size() > 2 && t[2].text == "sparing" && !t[2].quoted) {
+                    if (t.size() < 4) fail("monkey ... sparing takes at least one name");
+                    for (size_t k = 3; k < t.size(); ++k) c.spared.push_back(t[k].text);
+                    used = t.size();
+                }
             }
         if (w == "tap" || w == "hold" || w == "shot") {
             known = true;

@@ -9,7 +9,7 @@
 namespace playtest {
 
 struct Condition {
-    enum class Kind { Scene, Shown, Hidden, Button, Key, Text, Log, Near } kind = Kind::Scene;
+    enum class Kind { Scene, Shown, Hidden, Button, Key, Text, Log, Near, Inside } kind = Kind::Scene;
     std::string name;   // scene, object, button or key
     std::string value;  // key value, text, or log fragment
     bool valueIsText = false;
@@ -48,6 +48,7 @@ struct Command {
     double x = 0, y = 0;     // stick
     double within = 120;     // until, go
     Condition condition;
+    std::vector<std::string> spared;  // monkey: buttons it leaves alone, by name or handler
     // Where it came from, for the report.
     std::string file;
     int line = 0;
