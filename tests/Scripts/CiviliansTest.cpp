@@ -74,13 +74,14 @@ struct Civilians : ::testing::Test, WorldFixture {
         eng::Object* cuffs;
     };
 
-    Civilian make(int type, int index, const char* tag = "Girl") {
-        Civilian c = build(type, index, tag);
+    Civilian make(int type, int index, const char* tag = "Girl", bool figureOnChild = false) {
+        Civilian c = build(type, index, tag, figureOnChild);
         frames(1);
         return c;
     }
 
-    Civilian build(int type, int index, const char* tag) {
+    // The figure with its animator stands on the civilian's own object, or on a child as the game's people have it.
+    Civilian build(int type, int index, const char* tag, bool figureOnChild = false) {
         Civilian c{};
         eng::World::BuildScope scope(world);  // the hooks run once the scene data below is set
         c.object = &world.create("Civilian");
@@ -88,7 +89,8 @@ struct Civilians : ::testing::Test, WorldFixture {
         auto controller = std::make_shared<eng::AnimatorController>();
         for (const char* s : {"Walk", "Groin", "HeadHit", "Death", "HandCuff"})
             controller->addState(s, std::make_shared<eng::AnimationClip>(s)).clip->setLength(1);
-        c.animator = &c.object->add<eng::Animator>(controller);
+        eng::Object& figure = figureOnChild ? world.create("Model", c.object) : *c.object;
+        c.animator = &figure.add<eng::Animator>(controller);
         c.animator->setEnabled(false);
         c.body = &c.object->add<eng::Rigidbody>();
         c.body->useGravity = false;
@@ -170,6 +172,13 @@ TEST_F(Civilians, AFistOnAWalkerPlaysItsVariantsStateAndLineThenLetsItWalkOn) {
         c.object->destroy();
         frames(1);
     }
+}
+
+TEST_F(Civilians, TheReelPlaysOnAFigureThatStandsOnAChild) {
+    Civilian c = make(1, 2, "Girl", true);
+    c.script->PlayerFist_Hit();
+    frames(1);
+    EXPECT_EQ(c.animator->currentState(), "Groin");
 }
 
 TEST_F(Civilians, ACyclistTakesOneFistHitAndIsGoneTwoSecondsAfterIt) {

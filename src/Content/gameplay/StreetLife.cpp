@@ -105,8 +105,10 @@ void buildStreetLife(Rig& rig) {
 
     Object& crowd = w.create("Bystanders", rig.ENVExtension.get());
     auto& sweep = *rig.MainPlayer->get<PlayerProximitySphereCast>();
+    int n = 0;
     for (const Bystander& b : kBystanders) {
         Object& o = walker(w, b.variant - 1);
+        o.name = "Bystander" + std::to_string(++n);
         o.setParent(&crowd, false);
         o.transform().setPosition(b.at);
         o.transform().setEulerAngles({0, b.yaw, 0});

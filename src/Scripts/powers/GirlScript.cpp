@@ -56,7 +56,8 @@ GirlScript* civilianOf(eng::Collider& other) {
 void GirlScript::start() {
     passersby = object().get<eng::Walker>();
     bcycleGyroController = object().get<eng::Cyclist>();
-    animator = object().get<eng::Animator>();
+    // The figure, with its animator, may stand on a child of the civilian.
+    animator = object().getInChildren<eng::Animator>(true);
     rigidbody = object().get<eng::Rigidbody>();
 }
 
