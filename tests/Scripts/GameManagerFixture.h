@@ -9,12 +9,17 @@
 #include <string>
 
 #include "Ads/LogCapture.h"
+#include "Engine/animation/Animator.h"
 #include "Engine/audio/AudioSource.h"
 #include "Engine/graphics/GraphicsSystem.h"
 #include "Engine/scene/WorldFixture.h"
+#include "Engine/ui/Button.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Label.h"
+#include "Kits/minimap/MinimapMarker.h"
+#include "Scripts/missions/Day5_Trigger.h"
 #include "Scripts/missions/GameManager.h"
+#include "Scripts/missions/InspectCollider.h"
 #include "Scripts/missions/VehiclePicker.h"
 #include "Scripts/powers/PlayerProximitySphereCast.h"
 #include "Settings/Keys.h"
@@ -22,6 +27,167 @@
 inline const eng::Vec3 kStartPoint{10, 0, 0};
 inline const eng::Vec3 kBackToCityPoint{-20, 0, 5};
 inline const eng::Vec3 kPostCutPoint{0, 0, 30};
+inline const eng::Vec3 kDayRestPoint{0, -50, 0};
+// Where each day begins, entry day - 1, and where the player stands at the checkpost.
+inline const eng::Vec3 kDayStartPoints[5] = {{100, 0, 0}, {200, 0, 0}, {200, 0, 0}, {400, 0, 0}, {500, 0, 0}};
+inline const eng::Vec3 kInspectPoint{120, 0, 4};
+
+// One state machine for every figure and car of the days, with each state that they are told to play.
+inline eng::ControllerPtr dayStates() {
+    static const auto states = [] {
+        auto c = std::make_shared<eng::AnimatorController>();
+        auto clip = std::make_shared<eng::AnimationClip>("still");
+        for (const char* name : {"Idle",
+                                 "GotoCheckpost",
+                                 "GotoCheckpost4",
+                                 "GoFromCheckpost",
+                                 "GoFromCheckpost4",
+                                 "DoorsOpen",
+                                 "DoorsClose",
+                                 "TrunkOpen",
+                                 "TrunkClose",
+                                 "Car2Doorsopen",
+                                 "Car2Doorsclose",
+                                 "Car2trunkOpen",
+                                 "Car2Trunkclose",
+                                 "Car3DoorOpen",
+                                 "Car3DoorsClose",
+                                 "Car3Opentrunk",
+                                 "Car3Closetrunk",
+                                 "Car4DoorOpen",
+                                 "Car4DoorClose",
+                                 "Car4TrunkOpen",
+                                 "Car4TrunkClose",
+                                 "Talking",
+                                 "DrinkingMan",
+                                 "Standing",
+                                 "Dance",
+                                 "SitTalk",
+                                 "Sit"})
+            c->addState(name, clip);
+        return c;
+    }();
+    return states;
+}
+
+// The days' and the checkpost's references, on top of what the flow uses.
+inline void buildDayParts(eng::World& w, eng::Object& root, GameManager& gm) {
+    static const auto speech = [] {
+        auto clip = std::make_shared<eng::AudioClip>();
+        clip->sampleRate = 100;
+        clip->samples.assign(100 * 5, 0);
+        return clip;
+    }();
+    auto obj = [&](const std::string& name, bool active = false) -> eng::Object& {
+        eng::Object& o = w.create(name, &root);
+        o.setActive(active);
+        return o;
+    };
+    auto clip = [](const char* name) {
+        auto c = std::make_shared<eng::AudioClip>(*speech);
+        c->name = name;
+        return c;
+    };
+    auto sound = [&](const char* name) {
+        eng::AudioSource& source = obj(name, true).add<eng::AudioSource>();
+        source.clip = speech;
+        return eng::Ref<eng::AudioSource>(source);
+    };
+    auto list = [&](const char* name, int n, bool active = false) {
+        eng::RefList<eng::Object> l;
+        for (int i = 0; i < n; ++i) l.push_back(obj(name + std::to_string(i), active));
+        return l;
+    };
+    auto figure = [&](const std::string& name, bool active = true) -> eng::Object& {
+        eng::Object& o = obj(name, active);
+        o.add<eng::Animator>(dayStates());
+        return o;
+    };
+    auto place = [&](const char* name, eng::Vec3 p) {
+        eng::Object& o = obj(name, true);
+        o.transform().setPositionAndRotation(p, eng::fromEuler({0, 45, 0}));
+        return eng::Ref<eng::Object>(o);
+    };
+#define ON(field) gm.field = obj(#field, true)
+#define OFF(field) gm.field = obj(#field)
+    gm.PlayerCanvas = obj("PlayerCanvas", true).add<eng::Canvas>();
+    ON(RespawnBT), ON(CarBar), ON(SpawnCarrier), ON(AimCanvasX), ON(TaskOpener_Holder), ON(PlayerInventory);
+    ON(ExitVehicle), ON(MobileScreen), ON(PauseBt), ON(CashBar), ON(NitroBooster), ON(ITEMS), ON(PassOpenerBT);
+    OFF(SkipMStart_BT), OFF(AbortMission_BT), OFF(CarController), OFF(DeafeatCut);
+    gm.Armorthings = list("Armor", 2, true);
+    gm.MainCharacter = list("MainCharacter", 2, true);
+    gm.MI = obj("MI", true).add<eng::MinimapMarker>();
+    gm.RestPlayerPos = place("RestPlayerPos", kDayRestPoint);
+    gm.LevelPos = place("LevelPos", kDayStartPoints[0]);
+    gm.L23Pos = place("L23Pos", kDayStartPoints[1]);
+    gm.L4Pos = place("L4Pos", kDayStartPoints[3]);
+    gm.Level5Pos = place("Level5Pos", kDayStartPoints[4]);
+    gm.BGPlayer = sound("BGPlayer");
+    gm.BGSound = clip("BGSound");
+    gm.BG_5 = sound("BG_5");
+
+    gm.DayData = list("DayData", 5);
+    gm.CutScene = list("CutScene", 5);
+    gm.Objective_text = {"Check the cars", "Catch the truck", "Drive the route", "Check the cars", "Find the killer"};
+    gm.Game_Objective = obj("Game_Objective", true).add<eng::Label>();
+    OFF(Objective_Screen), OFF(Objective_OKBTN), OFF(Day1_init), OFF(Day4_init), OFF(Day2initializer);
+    gm.ObjPlayer = sound("ObjPlayer");
+    for (int i = 0; i < 5; ++i) gm.ObjSound[size_t(i)] = clip(("Objective" + std::to_string(i + 1)).c_str());
+    OFF(Day2_Route), OFF(Day3_Route1), OFF(Day3_Route2), OFF(Jeep), OFF(Lambo), OFF(JeepMap), OFF(LamboMap);
+    for (size_t i = 0; i < 3; ++i) {
+        gm.CharacterMaterial[i] = std::make_shared<eng::Material>("Character", eng::Color{1, 1, 1, 1});
+        gm.CarMaterial[i] = std::make_shared<eng::Material>("Car", eng::Color{1, 1, 1, 1});
+    }
+    gm.Character1Texture = {"man-day1", "man-day4"};
+    gm.Character2Texture = {"woman-day1", "woman-day4"};
+    gm.Character3Texture = {"boy-day1", "boy-day4"};
+    gm.Car1Texture = {"coupe-day1", "coupe-day4"};
+    gm.Car2Texture = {"sedan-day1", "sedan-day4"};
+    gm.Car3Texture = {"van-day1", "van-day4"};
+    OFF(Day1CCount), OFF(Day4CCount), OFF(RealPassport1), OFF(FakePassport1), OFF(RealPassport3);
+    OFF(FakePassport3), OFF(RightImage), OFF(WrongImage);
+
+    ON(Day5_Civils), ON(Day5_init), OFF(Day5_Buttons);
+    gm.Day5Talks = sound("Day5Talks");
+    gm.Day5Motive = clip("Day5Motive"), gm.PlayerAsk = clip("PlayerAsk"), gm.S1reply = clip("S1reply");
+    gm.s2reply = clip("s2reply"), gm.s3reply = clip("s3reply"), gm.s4reply = clip("s4reply");
+    OFF(MotivePanel_D5), OFF(MInspectButton), OFF(D5_Submitter);
+    OFF(inspected1), OFF(inspected2), OFF(inspected3), OFF(inspected4);
+    gm.D5Mic = list("D5Mic", 5, true);
+    for (auto& mic : gm.D5Mic) mic->add<eng::Button>();
+    for (int i = 0; i < 4; ++i)
+        gm.Suspects_D5.push_back(figure("Suspect" + std::to_string(i + 1)).get<eng::Animator>());
+
+    OFF(FailCar_Panel), ON(PoliceModel), OFF(Player), ON(PoliceDog), OFF(DogBT), OFF(DrugsFound), OFF(ExplosiveFound);
+    OFF(DogCut), OFF(Passport1), OFF(Passport2), OFF(PassPort3), OFF(Passport4), OFF(Nothing_Diag), OFF(Scanner_Diag);
+    OFF(Success_Dialogue), OFF(Clear_dialogue), OFF(Danger_Dialogue1), OFF(Danger_Dialogue3), OFF(Day4_Dialogue1);
+    OFF(Day4_Dialogue2), OFF(Day4_Dialogue4), OFF(Car1_Items), OFF(Car2_Items), OFF(Car3_Items), OFF(Car4_Items);
+    OFF(Car1CutGo), OFF(CivilCut1), OFF(CivilCut2), OFF(CivilCut3), OFF(CivilCut4), OFF(Day1VCollider);
+    OFF(Day4VCollider);
+    gm.CarCutPosition = place("CarCutPosition", kInspectPoint);
+    gm.CarInspectStatus = obj("CarInspectStatus", true).add<eng::Label>();
+    gm.EffectSound = sound("EffectSound");
+    gm.Scanner = clip("Scanner"), gm.Inspection = clip("Inspection");
+    gm.CutComponents = list("CutComponent", 2, true);
+    for (int i = 0; i < 4; ++i) {
+        gm.SuspectCar.push_back(figure("SuspectCar" + std::to_string(i + 1), false));
+        gm.Day4SuspectCar.push_back(figure("Day4SuspectCar" + std::to_string(i + 1), false));
+    }
+    gm.BookSound = sound("BookSound");
+    gm.Tick = clip("Tick");
+    gm.Carcut2 = figure("Carcut2", false), gm.Car1Cut = figure("Car1Cut", false);
+    gm.Car3Cut = figure("Car3Cut", false), gm.Car4Cut = figure("Car4Cut", false);
+    gm.Pass1Checked = list("Pass1Checked", 5), gm.Pass2Checked = list("Pass2Checked", 5);
+    gm.Pass3Checked = list("Pass3Checked", 5), gm.Pass4Checked = list("Pass4Checked", 5);
+    gm.CheckerBTN = list("CheckerBTN", 2);
+    gm.Car1 = figure("Car1").get<eng::Animator>(), gm.Car2 = figure("Car2").get<eng::Animator>();
+    gm.Car3 = figure("Car3").get<eng::Animator>(), gm.Car4 = figure("Car4").get<eng::Animator>();
+
+    gm.FightButtons = list("FightButton", 3, true);
+    gm.FightButtonsRemote = list("FightButtonRemote", 3, true);
+#undef ON
+#undef OFF
+}
 
 inline void buildGamePlay(eng::World& w) {
     static const auto music = [] {
@@ -92,6 +258,9 @@ inline void buildGamePlay(eng::World& w) {
     // The player's components that a hand-over switches off, with what their start touches.
     gm.MainPlayer->add<PlayerProximitySphereCast>();
     gm.MainPlayer->add<VehiclePicker>().VSpawn_Btn = gm.VSpawn;
+    // The checkpost's reach and the suspects' microphones, both off until a day needs them.
+    gm.MainPlayer->add<InspectCollider>().GM = gm;
+    gm.MainPlayer->add<Day5_suspectScript>().setEnabled(false);
     gm.GameStartPos = place("GameStartPos", kStartPoint, 0);
     gm.backtoCityPos = place("backtoCityPos", kBackToCityPoint, 90);
     gm.DestinedPos = place("DestinedPos", kPostCutPoint, 180);
@@ -109,6 +278,7 @@ inline void buildGamePlay(eng::World& w) {
     gm.BribeCanvas = obj("BribeCanvas");
     gm.BribeCut = obj("BribeCut");
     gm.GotinJail_Screen = obj("GotinJail_Screen");
+    buildDayParts(w, root, gm);
 }
 
 struct GameScene : WorldFixture {

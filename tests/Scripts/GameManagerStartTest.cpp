@@ -28,7 +28,8 @@ TEST(GameManagerStart, TheHandOverKeysChooseTheWayIn) {
     };
     const Case cases[] = {
         {"no key: free roam", {}, false, {}},
-        {"a restarted day", {.restart = 1, .cday = 3}, true, {.cday = 3}},
+        // A day begun by the load writes its own slot of the cycle.
+        {"a restarted day", {.restart = 1, .cday = 3}, true, {.cday = 3, .incoming = 10}},
         {"a restart with no day chosen", {.restart = 1, .cday = 0}, false, {}},
         {"a restart past the last day", {.restart = 1, .cday = 6}, false, {.cday = 6}},
         {"a restarted task", {.restartTask = 1, .taskRestarted = 4}, true, {.taskRestarted = 4}},
@@ -43,7 +44,7 @@ TEST(GameManagerStart, TheHandOverKeysChooseTheWayIn) {
         {"restart and next mission",
          {.restart = 1, .cday = 2, .nextMission = 1, .incoming = 4},
          true,
-         {.cday = 2, .nextMission = 1, .incoming = 4}},
+         {.cday = 2, .nextMission = 1, .incoming = 2}},
         {"restarted task and next mission",
          {.restartTask = 1, .taskRestarted = 2, .nextMission = 1},
          true,

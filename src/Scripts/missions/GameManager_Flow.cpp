@@ -78,7 +78,7 @@ void GameManager::restartDay() {
     PlayerScripts_Disable();
     DeadCounter->setActive(false);
     LateStartScene();
-    // To come with the day missions: DayStart(), which begins the day in CDay.
+    DayStart();
     finishHandOver(keys::Restart);
 }
 
@@ -105,7 +105,7 @@ void GameManager::startCycleMission(int slot) {
     if (!mission) return;
     if (mission->kind == CycleMission::Kind::Day) {
         settings().set(keys::CDay, mission->number);
-        // To come with the day missions: DayStart().
+        DayStart();
     } else {
         // To come with the side tasks: TaskSelector() with mission->number.
     }
