@@ -22,6 +22,8 @@ constexpr Color kEye = Color::hex(0x1E2230), kWhite = Color::hex(0xF4F4F0), kGol
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // Meshes are the same for every person of a look; they are made once and shared, so the renderer can batch them.
+// Limbs, hands and feet are plain boxes: the rounded head, torso and hips carry the toy look, and a crowd is drawn
+// with far fewer corners.
 MeshPtr shared(const std::string& key, const std::function<void(MeshBuilder&)>& build) {
     static std::map<std::string, MeshPtr> made;
     auto it = made.find(key);
@@ -220,16 +222,16 @@ MeshPtr hipsMesh(const Look& l) {
 
 MeshPtr upperArmMesh(const Look& l) {
     return shared(l.name + "/Arm", [&](MeshBuilder& b) {
-        b.box({0.115f * l.girth, 0.3f, 0.125f * l.girth}, l.sleeves, place({0, -0.13f, 0}), 0.035f);
+        b.box({0.115f * l.girth, 0.3f, 0.125f * l.girth}, l.sleeves, place({0, -0.13f, 0}));
     });
 }
 
 MeshPtr forearmMesh(const Look& l) {
     return shared(l.name + "/Forearm", [&](MeshBuilder& b) {
         Color fore = l.shortSleeves ? l.skin : l.sleeves;
-        b.box({0.1f * l.girth, 0.23f, 0.105f * l.girth}, fore, place({0, -0.1f, 0}), 0.03f);
+        b.box({0.1f * l.girth, 0.23f, 0.105f * l.girth}, fore, place({0, -0.1f, 0}));
         Color hand = (l.extras & kGloves) ? kBlack : l.skin;
-        b.box({0.085f * l.girth, 0.1f, 0.1f * l.girth}, hand, place({0, -0.265f, 0.005f}), 0.025f);
+        b.box({0.085f * l.girth, 0.1f, 0.1f * l.girth}, hand, place({0, -0.265f, 0.005f}));
         if (l.robe) b.cylinder(0.075f, 0.09f, 0.06f, 8, l.accent, place({0, -0.19f, 0}));
         if (l.extras & kClaws)
             for (float x : {-0.025f, 0.0f, 0.025f})
@@ -240,16 +242,16 @@ MeshPtr forearmMesh(const Look& l) {
 MeshPtr thighMesh(const Look& l) {
     return shared(l.name + "/Thigh", [&](MeshBuilder& b) {
         Color c = l.skirt ? l.skin : l.legs;
-        b.box({0.15f * l.girth, 0.46f, 0.16f * l.girth}, c, place({0, -0.215f, 0}), 0.04f);
+        b.box({0.15f * l.girth, 0.46f, 0.16f * l.girth}, c, place({0, -0.215f, 0}));
     });
 }
 
 MeshPtr shinMesh(const Look& l) {
     return shared(l.name + "/Shin", [&](MeshBuilder& b) {
         Color c = l.skirt ? l.skin : l.legs;
-        b.box({0.13f * l.girth, 0.39f, 0.14f * l.girth}, c, place({0, -0.19f, 0}), 0.035f);
+        b.box({0.13f * l.girth, 0.39f, 0.14f * l.girth}, c, place({0, -0.19f, 0}));
         // The sole sits exactly one shin below the knee.
-        b.box({0.14f * l.girth, 0.075f, 0.25f}, l.shoes, place({0, -rig::kShin + 0.0375f, 0.04f}), 0.025f);
+        b.box({0.14f * l.girth, 0.075f, 0.25f}, l.shoes, place({0, -rig::kShin + 0.0375f, 0.04f}));
     });
 }
 

@@ -78,7 +78,17 @@ MeshPtr clusterMesh(const Mesh& mesh, float cell) {
     return out;
 }
 
-const MeshPtr& MeshLods::coarse(const MeshPtr& mesh) {
+namespace {
+
+// Whether two copies of a mesh span nearly the same box: a coarser copy that lost a part at an end does not.
+bool sameExtent(const Mesh& a, const Mesh& b, float cell) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.bounds().min - b.bounds().min), Vec3(cell))) &&
+           glm::all(glm::lessThanEqual(glm::abs(a.bounds().max - b.bounds().max), Vec3(cell)));
+}
+
+}  // namespace
+
+const MeshPtr& MeshLods::coarse(const MeshPtr& mesh, int level) {
     auto [it, added] = lods_.try_emplace(mesh.get());
     Entry& e = it->second;
     // A new mesh can reuse the address of a freed one: trust the entry only while it still points at this mesh.
@@ -89,15 +99,21 @@ const MeshPtr& MeshLods::coarse(const MeshPtr& mesh) {
     if (added) {
         e.source = mesh;
         e.version = mesh->version();
-        e.coarse = clusterMesh(*mesh, cellFor(*mesh));
+        const float cell = cellFor(*mesh);
+        e.coarse = clusterMesh(*mesh, cell);
         if (e.coarse->indices.empty() || e.coarse->indices.size() * 3 > mesh->indices.size() * 2) e.coarse = nullptr;
+        const Mesh& finer = e.coarse ? *e.coarse : *mesh;
+        e.coarser = clusterMesh(*mesh, cell * kCoarserStep);
+        if (e.coarser->indices.empty() || e.coarser->indices.size() * 3 > finer.indices.size() * 2 ||
+            !sameExtent(*e.coarser, finer, cell * kCoarserStep))
+            e.coarser = nullptr;
     } else if (e.version != mesh->version()) {
         // A mesh that changes after it was first seen may change every frame (a trail, a rope): simplifying it
         // each time would cost more than drawing it whole.
         e.version = mesh->version();
-        e.coarse = nullptr;
+        e.coarse = e.coarser = nullptr;
     }
-    return e.coarse;
+    return level >= 2 && e.coarser ? e.coarser : e.coarse;
 }
 
 void MeshLods::sweep() {

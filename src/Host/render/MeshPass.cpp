@@ -15,15 +15,24 @@ void setCulling(bool doubleSided) {
         glEnable(GL_CULL_FACE);
 }
 
-void drawInstanced(const MeshDraw& d, GLuint instances) {
+void drawInstanced(const MeshDraw& d, GLuint instances, GLuint picked) {
     glBindVertexArray(d.mesh->vao);
     bindInstances(instances, size_t(d.firstInstance) * sizeof(Mat4));
-    glDrawElementsInstanced(GL_TRIANGLES, d.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(d.instanceCount));
+    // The vertex array remembers its index buffer: the mesh's own goes back once the picked ones are drawn, or a
+    // later upload of the mesh would fill the wrong buffer.
+    if (d.picked) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, picked);
+    glDrawElementsInstanced(GL_TRIANGLES, d.indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(size_t(d.firstIndex) * sizeof(uint32_t)),
+                            GLsizei(d.instanceCount));
+    if (d.picked) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.mesh->ibo);
 }
 
 }  // namespace
 
-MeshPass::MeshPass() : depth_(shaders::kDepthVertex, shaders::kDepthFragment) { glGenBuffers(1, &instances_); }
+MeshPass::MeshPass() : depth_(shaders::kDepthVertex, shaders::kDepthFragment) {
+    glGenBuffers(1, &instances_);
+    glGenBuffers(1, &picked_);
+}
 
 ShaderProgram& MeshPass::program(int variant, const FrameLighting& frame, int pointSlots) {
     bool lit = variant & kLit;
@@ -45,13 +54,21 @@ void MeshPass::upload(const SceneQueue& queue) {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceBytes_), nullptr, GL_STREAM_DRAW);
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), queue.instances.data());
+    if (queue.pickedIndices.empty()) return;
+    // Bound outside any vertex array, so that none of them takes this buffer for its own.
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, picked_);
+    // Fresh storage each frame: the last frame's draws may still be reading the old.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(queue.pickedIndices.size() * sizeof(uint32_t)),
+                 queue.pickedIndices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 void MeshPass::drawDepth(const std::vector<MeshDraw>& draws, const Mat4& lightViewProj) {
     depth_.use();
     depth_.set("uViewProj", lightViewProj);
     for (const MeshDraw& d : draws) {
-        drawInstanced(d, instances_);
+        drawInstanced(d, instances_, picked_);
         ++drawCalls_;
     }
     glBindVertexArray(0);
@@ -111,7 +128,7 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const FrameLighting& fra
             }
             setCulling(material->doubleSided);
         }
-        drawInstanced(d, instances_);
+        drawInstanced(d, instances_, picked_);
         ++drawCalls_;
     }
     glBindVertexArray(0);

@@ -40,7 +40,7 @@ class MeshPass {
 public:
     MeshPass();
 
-    // Uploads the queue's instance matrices; call once a frame before drawing any of its lists.
+    // Uploads the queue's instance matrices and picked indices; call once a frame before drawing any of its lists.
     void upload(const SceneQueue& queue);
     void drawDepth(const std::vector<MeshDraw>& draws, const Mat4& lightViewProj);
     // `blended`: transparent draws, which neither write depth nor skip back faces of double-sided materials.
@@ -58,6 +58,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> programs_;  // by defines
     ShaderProgram depth_;
     GLuint instances_ = 0;
+    GLuint picked_ = 0;
     size_t instanceBytes_ = 0;
     size_t drawCalls_ = 0;
 };

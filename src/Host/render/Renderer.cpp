@@ -124,6 +124,11 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
     const Material* sky = settings.skybox.get();
     Color clear = sky ? sky->horizon : settings.fogColor;
 
+    // Pictures on the screen that changed (a map that turns with the player) go up before the world is drawn: an
+    // upload once the world's draws are queued would make the software rasteriser finish those first, and wait.
+    for (const DrawItem& item : ui.items)
+        if (item.kind == DrawItem::Kind::Image && !item.texture.empty()) p.textures.get(graphics.texture(item.texture));
+
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -178,6 +183,8 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
         DetailRules rules = level.detail;
         rules.pixelsPerMetre = float(height) / (2 * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
         if (f.shadows) rules.shadowTexel = p.shadow.texelWorld();
+        rules.hazeStart = f.fogStart;
+        rules.hazeEnd = f.fogEnd;
         p.queue.build(graphics, p.statics, p.meshes, p.lods, view, eye, shadowView.get(), rules);
         p.meshPass.resetCounters();
         p.meshPass.upload(p.queue);
@@ -254,6 +261,8 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
         stats_.staticBatches = p.statics.batches().size();
     }
 
+    // The world goes to the rasteriser's threads now, to be filled while this thread lays out the screen.
+    glFlush();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
