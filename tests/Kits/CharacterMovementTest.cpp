@@ -162,6 +162,12 @@ TEST_F(CharacterMovement, FollowCameraStaysBehindAndOutOfWalls) {
     ui.pointerUp(0, {700, 300});
     frames(1);
     EXPECT_NEAR(cam.yaw, yaw + 100 * cam.lookSensitivity, 0.5f);
+
+    // Put somewhere else at once, facing another way, he is seen from behind there.
+    player.object().transform().setPositionAndRotation({40, 0, 40}, fromEuler({0, 180, 0}));
+    seconds(0.2);
+    EXPECT_NEAR(deltaAngle(cam.yaw, 180), 0, 1);
+    EXPECT_GT(camObject.transform().position().z, 42) << "behind him, who faces -z";
 }
 
 TEST_F(CharacterMovement, APlacedCharacterWalksOnFromWhereItWasPut) {

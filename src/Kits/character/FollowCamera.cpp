@@ -47,6 +47,9 @@ void FollowCamera::lateUpdate() {
     if (!target) return;
     const float dt = time().realDelta;
     Vec3 feet = target->transform().position();
+    // A target put somewhere else at once (a respawn, the start of a mission) gets the camera behind it there.
+    if (placed_ && glm::distance(feet, lastFeet_) > kTeleport) snapBehind();
+    lastFeet_ = feet;
     Vec3 want = feet + Vec3(0, pivotHeight, 0);
     if (!placed_) {
         pivot_ = want;

@@ -44,7 +44,9 @@ public:
     void lateUpdate() override;
 
 private:
+    static constexpr float kTeleport = 8;  // metres in one frame: no walk or run covers that
     Vec3 pivot_{0};
+    Vec3 lastFeet_{0};
     float pulled_ = -1;  // the distance after walls, eased
     double lastLook_ = -1e9;
     bool placed_ = false;
