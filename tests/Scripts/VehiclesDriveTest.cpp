@@ -183,3 +183,32 @@ TEST(VehiclesTraffic, RideTrafficStopsQuietlyAtAMissingEntry) {
     vp.Task1_TrafficEnable();
     for (auto& t : vp.Task1_Traffic) EXPECT_TRUE(t->activeSelf());
 }
+
+// Driving off hides the markers of won days; a vehicle taken from foot starts the radio countdown, one taken from
+// another vehicle does not.
+TEST(VehiclesDrive, DrivingOffHidesWonDaysAndCountsDownToTheRadioOnlyFromFoot) {
+    VehicleScene g;
+    g.settings.set(keys::IncomingMission, 9);
+    keys::setNumbered(g.settings, keys::DayCompleted, 2, 1);
+    keys::setNumbered(g.settings, keys::DayCompleted, 5, 1);
+    VehiclePicker& vp = g.visit();
+    vp.onTriggerEnter(g.vehicleTrigger(1));
+    vp.Drive_Vehicle();
+    std::vector<bool> markers;
+    for (auto& m : vp.GM->Day_Particles) markers.push_back(m->activeSelf());
+    EXPECT_EQ(markers, (std::vector<bool>{true, false, true, true, false}));
+
+    g.seconds(2.1);
+    vp.OrderVehicle(3);  // at the wheel: no second countdown
+    auto offered = [&] {
+        std::vector<int> out;
+        for (size_t i = 0; i < vp.PunchScreen.size(); ++i)
+            if (vp.PunchScreen[i]->activeSelf()) out.push_back(int(i));
+        return out;
+    };
+    g.seconds(37.5);
+    EXPECT_TRUE(offered().empty());
+    g.seconds(0.5);
+    EXPECT_EQ(offered(), std::vector<int>{9});
+    EXPECT_FALSE(vp.AllMissions[0]->activeSelf());
+}

@@ -18,6 +18,7 @@
 #include "Engine/scene/WorldFixture.h"
 #include "Engine/ui/Canvas.h"
 #include "Kits/minimap/MinimapMarker.h"
+#include "Scripts/missions/GameManager.h"
 #include "Scripts/missions/NitroFinder.h"
 #include "Scripts/missions/RCCController.h"
 #include "Scripts/missions/VehiclePicker.h"
@@ -96,6 +97,15 @@ inline void buildVehicleScene(eng::World& w) {
     eng::Object& nitroButton = obj("NitroButton");
     nitroButton.add<eng::AudioSource>();
     vp.NF = nitroButton.add<NitroFinder>();
+
+    // The controller only for the day markers that a drive hides; switched off, so that its start does not run.
+    GameManager& gm = obj("GameManager").add<GameManager>();
+    gm.setEnabled(false);
+    for (int d = 1; d <= 5; ++d) gm.Day_Particles.push_back(obj("DayMarker" + std::to_string(d)));
+    vp.GM = gm;
+    // The radio offers that a drive from foot counts down to.
+    for (int i = 0; i < 11; ++i) vp.PunchScreen.push_back(obj("PunchScreen" + std::to_string(i), false));
+    vp.AllMissions.push_back(obj("AllMissions"));
 
     for (int i = 0; i < 3; ++i) vp.RideTraffic.push_back(obj("RideTraffic" + std::to_string(i), false));
     for (int i = 0; i < 2; ++i) vp.Task1_Traffic.push_back(obj("Task1_Traffic" + std::to_string(i), false));

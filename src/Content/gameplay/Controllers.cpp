@@ -9,6 +9,7 @@
 #include "Engine/scene/World.h"
 #include "Kits/character/ThirdPersonController.h"
 #include "Scripts/missions/GameManager.h"
+#include "Scripts/missions/InspectCollider.h"
 #include "Scripts/missions/SoundManager.h"
 #include "Scripts/missions/VehiclePicker.h"
 
@@ -80,6 +81,17 @@ void wireControllers(Rig& rig) {
 
     gm.MainPlayer = rig.MainPlayer;
     gm.Police_Player = rig.MainPlayer;
+    gm.MainCharacter = rig.CharacterController;
+    gm.MI = rig.MI;
+    rig.MainPlayer->get<InspectCollider>()->GM = rig.GM;
+    gm.PlayerCanvas = rig.PlayerCanvas;
+    gm.CarController = rig.CarController;
+    gm.ExitVehicle = vp.ExitDoor;
+    gm.MobileScreen = vp.MobileScreen;
+    for (size_t d = 0; d < 5; ++d) {
+        gm.DayData.push_back(rig.dayData[d]);
+        gm.CutScene.push_back(rig.dayCutScenes[d]);
+    }
     gm.GameStartPos = rig.GameStartPos;
     gm.backtoCityPos = rig.backtoCityPos;
     gm.DestinedPos = rig.DestinedPos;

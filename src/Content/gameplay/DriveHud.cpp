@@ -14,6 +14,7 @@
 #include "Engine/graphics/Renderers.h"
 #include "Engine/scene/World.h"
 #include "Kits/car/CarPedals.h"
+#include "Scripts/missions/GameManager.h"
 #include "Scripts/missions/NOSController.h"
 #include "Scripts/missions/NitroFinder.h"
 #include "Scripts/missions/VehiclePicker.h"
@@ -153,6 +154,7 @@ void buildDriveHud(Rig& rig) {
     root.setActive(false);
     rig.VP->CarController = &root;
     rig.VP->NF = &finder;
+    rig.GM->NitroBooster = &nos;
 }
 
 }  // namespace game::gameplay

@@ -70,6 +70,7 @@ void buildHud(Rig& rig) {
     gm.Cash = &counter(ui, "CashBar", "Cash", "monetization_on", pal::gold, {28, 368});
     gm.DeadCivils = &counter(ui, "DeadCounter", "DeadCivils", "sentiment_very_dissatisfied", pal::red, {28, 452});
     gm.DeadCounter = gm.DeadCivils->object().parent();
+    gm.CashBar = gm.Cash->object().parent();
 
     // Along the top right: pause, day and night, the big map, and back to the station when stuck.
     Button& pause = roundButton(ui, "PauseBt", "pause", {1, 0}, {28, 28}, 112, {HANDLER(gm, Pause_Func)});
@@ -80,7 +81,8 @@ void buildHud(Rig& rig) {
     Button& bigMap = roundButton(ui, "BigMapBT", "map", {1, 0}, {284, 28}, 112, {HANDLER(gm, BigMap_Enable)});
     bigMap.hotkeys = {"M"};
     Button& respawn = roundButton(ui, "RespawnBT", "my_location", {1, 0}, {412, 28}, 112, {HANDLER(gm, PlayerReSpawn)});
-    (void)respawn;
+    gm.RespawnBT = &respawn.object();
+    gm.PauseBt = &pause.object();
     Object& inventory = screens::area(ui, "OpenInventory_BT");
     inventory.get<Widget>()->place({1, 0}, {28, 160}, {112, 112});
     gm.OpenInventory_BT = &inventory;
@@ -96,6 +98,7 @@ void buildHud(Rig& rig) {
     cards.get<Widget>()->stretch(20, 20, 20, 20);
     vehicleCards(cards, vp, {170, 116}, 14, 3);
     carBar.setActive(false);
+    gm.CarBar = &carBar;
     Button& carButton = roundButton(ui, "Car", "directions_car", {1, 0.5f}, {28, -50}, 124, {}, Tone::Primary);
     auto& opener = carButton.object().add<CarBarOpener>();
     opener.CarBar = &carBar;
@@ -123,6 +126,7 @@ void buildHud(Rig& rig) {
         .get<Widget>()
         ->stretch(24, 6, 24, 6);
     hint.add<HintUntilDriven>().picker = &vp;
+    hint.setActive(false);  // free roam's start shows it; a mission begun by the load never does
     rig.StartingGameObjects.push_back(&hint);
 
     // On foot: the stick and the run button on the first canvas, the punch on the second.

@@ -11,6 +11,8 @@
 #include "Kits/character/ThirdPersonController.h"
 #include "Kits/minimap/MinimapMarker.h"
 #include "Kits/traffic/TrafficAgents.h"
+#include "Scripts/missions/Day5_Trigger.h"
+#include "Scripts/missions/InspectCollider.h"
 #include "Scripts/missions/VehiclePicker.h"
 #include "Scripts/powers/PlayerProximitySphereCast.h"
 
@@ -95,6 +97,10 @@ void buildPlayer(Rig& rig) {
     tracker.officer = &officer;
     rig.focus = &focus;
     officer.add<PlayerProximitySphereCast>().detectionRadius = 90;
+    // The reach at the checkpost and the microphones at the bar: they start before the controller, switching
+    // themselves off until their day needs them.
+    officer.add<InspectCollider>();
+    officer.add<Day5_suspectScript>();
 }
 
 }  // namespace game::gameplay

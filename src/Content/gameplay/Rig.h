@@ -61,6 +61,9 @@ struct Rig {
     eng::Ref<eng::CarCamera> carCamera;
     eng::Ref<NitroFinder> NF;
 
+    // The days: each day's part fills its entries (index day - 1).
+    std::array<eng::Ref<eng::Object>, 5> dayData, dayCutScenes;
+
     // The controllers, made first and wired last.
     eng::Ref<GameManager> GM;
     eng::Ref<VehiclePicker> VP;
@@ -75,6 +78,14 @@ void buildStreetLife(Rig& rig);
 void buildHud(Rig& rig);
 void buildDriveHud(Rig& rig);
 void buildScreens(Rig& rig);
+// The days' places, sets, people and cut scenes, each in src/Content/gameplay/days/.
+void buildCheckpostDays(Rig& rig);  // days 1 and 4
+void buildChaseDays(Rig& rig);      // days 2 and 3
+void buildBarDay(Rig& rig);         // day 5
+// What every day shares (objective screen, skip and abort, defeat cut scene), and the ways into a day: the day zones
+// with their offer screens, the radio and walking offers, the phone's missions, the coin-collect panel.
+void buildDayFlow(Rig& rig);
+void buildOffers(Rig& rig);
 void makeControllers(Rig& rig);
 void wireControllers(Rig& rig);
 // Puts the captions of `cut` on the screen while it plays.

@@ -35,7 +35,7 @@ struct DayPlace {
     Color color;
 };
 constexpr DayPlace kDayPlaces[5] = {
-    {{6, 0.2f, 280}, Color::hex(0x38A1FF)},   {{150, 0.2f, -8}, Color::hex(0xF5C542)},
+    {{6, 0.2f, 280}, Color::hex(0x38A1FF)},   {{226, 0.2f, -10}, Color::hex(0xF5C542)},
     {{-114, 0.2f, 60}, Color::hex(0x2BB673)}, {{-108, 0.2f, 174}, Color::hex(0xE5484D)},
     {{68, 0.2f, 128}, Color::hex(0xC6B9F0)},
 };

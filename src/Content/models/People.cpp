@@ -144,6 +144,25 @@ int wrap(int variant, int count) { return ((variant - 1) % count + count) % coun
 
 Object& officer(World& w) { return person(w, "Officer", officerLook(), anim::personStates()); }
 
+Object& sheriff(World& w) {
+    Look l;
+    l.name = "Sheriff";
+    l.skin = Color::hex(0xE0AC7E);
+    l.hair = Color::hex(0x8A8A8A);
+    l.shirt = l.sleeves = Color::hex(0xC9A46A);
+    l.legs = Color::hex(0x5B4330);
+    l.shoes = l.belt = Color::hex(0x2B1D14);
+    l.hat = Color::hex(0x5B4330);
+    l.accent = Color::hex(0xF2C94C);
+    l.hatStyle = Hat::PoliceCap;
+    l.face = Face::Moustache;
+    l.extras = kBadge | kEpaulettes | kHolster;
+    l.girth = 1.12f;
+    l.shoulders = 1.05f;
+    l.scale = 1.03f;
+    return person(w, "Sheriff", l, anim::personStates());
+}
+
 Object& walker(World& w, int variant) {
     int v = wrap(variant, kWalkerVariants);
     Look look = walkerLook(v);

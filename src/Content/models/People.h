@@ -18,6 +18,8 @@ namespace game::people {
 
 // The player: a police officer in uniform and cap.
 eng::Object& officer(eng::World& w);
+// His sheriff, in the brown of his rank: a tan shirt, a star, a moustache and a broad build.
+eng::Object& sheriff(eng::World& w);
 // The walkers, by the civilians' variant number 1..8: a man in a suit, a woman in a dress, a young woman, a young
 // man, an old man, an old woman, a boy and a girl. Other numbers wrap round.
 eng::Object& walker(eng::World& w, int variant);

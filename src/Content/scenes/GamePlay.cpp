@@ -17,6 +17,11 @@ void buildGamePlay(eng::World& world) {
     buildHud(rig);
     buildDriveHud(rig);
     buildScreens(rig);
+    buildCheckpostDays(rig);
+    buildChaseDays(rig);
+    buildBarDay(rig);
+    buildDayFlow(rig);
+    buildOffers(rig);
     wireControllers(rig);
 }
 

@@ -31,6 +31,7 @@ void VehiclePicker::OrderVehicle(int vno) {
     MI->setEnabled(false);
     ScriptsController_Disable();
     StateChange = PlayerWalking;
+    CheckForRadioMission();
 }
 
 // On foot the vehicle comes to the player; at the wheel it takes the driven one's place.

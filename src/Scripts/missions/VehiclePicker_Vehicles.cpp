@@ -9,6 +9,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "Kits/minimap/MinimapMarker.h"
+#include "Scripts/missions/GameManager.h"
 #include "Scripts/missions/NitroFinder.h"
 #include "Scripts/missions/VehiclePicker.h"
 #include "Settings/Keys.h"
@@ -84,9 +85,11 @@ void VehiclePicker::Drive_ENVVehicle() { beginDrive(&VehiclePicker::AfterFade_EN
 void VehiclePicker::beginDrive(void (VehiclePicker::*afterFade)()) {
     PlayerCanvas2->setEnabled(false);
     FadePanel->setActive(true);
+    GM->DayCheck();
     after(2s, afterFade);
     ScriptsController_Disable();
     StateChange = PlayerWalking;
+    CheckForRadioMission();
     PlayerWalking = false;
 }
 

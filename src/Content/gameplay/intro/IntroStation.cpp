@@ -14,26 +14,6 @@ using namespace eng;
 
 namespace {
 
-// The sheriff wears the brown of his rank: a tan shirt, a star, a moustache and a broad build.
-Object& sheriff(World& w) {
-    people::Look l;
-    l.name = "Sheriff";
-    l.skin = Color::hex(0xE0AC7E);
-    l.hair = Color::hex(0x8A8A8A);
-    l.shirt = l.sleeves = Color::hex(0xC9A46A);
-    l.legs = Color::hex(0x5B4330);
-    l.shoes = l.belt = Color::hex(0x2B1D14);
-    l.hat = Color::hex(0x5B4330);
-    l.accent = Color::hex(0xF2C94C);
-    l.hatStyle = people::Hat::PoliceCap;
-    l.face = people::Face::Moustache;
-    l.extras = people::kBadge | people::kEpaulettes | people::kHolster;
-    l.girth = 1.12f;
-    l.shoulders = 1.05f;
-    l.scale = 1.03f;
-    return people::person(w, "Sheriff", l, anim::personStates());
-}
-
 Vec3 at(const Ref<Object>& marker) { return marker->transform().position(); }
 
 // Where the briefing stands: before the nose of the sheriff's car, on the forecourt.
@@ -71,7 +51,7 @@ void station(Stage& s, float start, float end) {
 void briefing(Stage& s, float start, float end) {
     Object& set = s.set("Intro_Briefing", start, kCuts[5]);
     const Briefing b = briefingSpots(s.city);
-    Object& boss = s.place(sheriff(s.w), set, b.sheriff, yawTowards(b.sheriff, b.officer));
+    Object& boss = s.place(people::sheriff(s.w), set, b.sheriff, yawTowards(b.sheriff, b.officer));
     Object& rookie = s.place(people::officer(s.w), set, b.officer, yawTowards(b.officer, b.sheriff));
     s.light(set, (b.sheriff + b.officer) * 0.5f + Vec3(0, 3.6f, 2.5f));
     boss.name = "Intro_Sheriff";
