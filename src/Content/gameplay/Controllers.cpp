@@ -19,6 +19,16 @@ using namespace eng;
 
 namespace {
 
+// A restart and a next mission skip free roam's start, so the scene itself shows the coins and applies the menu's
+// sound switches at every start, after the controller's own.
+struct EveryStart : Component {
+    Ref<GameManager> gm;
+    void start() override {
+        gm->UpdateCash();
+        gm->SoundCheck();
+    }
+};
+
 AudioSource& source(Object& o, std::string_view clip, bool loop, float volume) {
     auto& s = o.add<AudioSource>();
     s.clip = o.world().system<AudioSystem>().library.get(clip);
@@ -34,6 +44,7 @@ void makeControllers(Rig& rig) {
     Object& root = w.create("GameManager");
     GameManager& gm = root.add<GameManager>();
     rig.GM = &gm;
+    root.add<EveryStart>().gm = &gm;
 
     Object& sounds = w.create("Sounds");
     gm.BT_Click = &source(w.create("BT_Click", &sounds), "click", false, 0.8f);

@@ -135,6 +135,12 @@ void buildScreens(Rig& rig) {
                         "The station sends you back out. Try again, officer.");
     failed.setActive(false);
     gm.Failed_Screen = &failed;
+    // The buttons that start a load go dead when pressed, so a second press cannot start another.
+    for (Object* dialog : {&pause, &failed})
+        if (Button* b = dialog->find("Main menu")->get<Button>()) {
+            const Handler dead = screens::deadening(*b);
+            b->onClick.add(dead.name, dead.call);
+        }
 
     Object& success = screens::dialog(screensCanvas, "Success_Screen", "Well done, officer!",
                                       {{"Next mission", HANDLER(gm, NextMission_Pressed), Tone::Good, "arrow_forward"},
