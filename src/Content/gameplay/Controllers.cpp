@@ -7,6 +7,7 @@
 #include "Engine/audio/AudioSource.h"
 #include "Engine/audio/AudioSystem.h"
 #include "Engine/scene/World.h"
+#include "Engine/ui/Canvas.h"
 #include "Kits/character/ThirdPersonController.h"
 #include "Scripts/missions/GameManager.h"
 #include "Scripts/missions/InspectCollider.h"
@@ -26,6 +27,21 @@ struct EveryStart : Component {
     void start() override {
         gm->UpdateCash();
         gm->SoundCheck();
+    }
+};
+
+// While a cut scene plays (a day's opening, the defeat, the intro) the HUD's canvas stays dark: the film has the
+// screen. Its object is left as the controller switched it.
+struct HudOffDuringCuts : Component {
+    Ref<Canvas> hud;
+    RefList<Object> cuts;
+    bool hidden = false;
+    void lateUpdate() override {
+        bool playing = false;
+        for (const auto& c : cuts) playing = playing || (c && c->activeInHierarchy());
+        if (!hud || playing == hidden) return;
+        hidden = playing;
+        hud->setEnabled(!playing);
     }
 };
 
@@ -99,10 +115,14 @@ void wireControllers(Rig& rig) {
     gm.CarController = rig.CarController;
     gm.ExitVehicle = vp.ExitDoor;
     gm.MobileScreen = vp.MobileScreen;
+    auto& dark = rig.GameUI->add<HudOffDuringCuts>();
+    dark.hud = rig.GameUI->get<Canvas>();
     for (size_t d = 0; d < 5; ++d) {
         gm.DayData.push_back(rig.dayData[d]);
         gm.CutScene.push_back(rig.dayCutScenes[d]);
+        dark.cuts.push_back(rig.dayCutScenes[d]);
     }
+    dark.cuts.push_back(gm.DeafeatCut);
     gm.GameStartPos = rig.GameStartPos;
     gm.backtoCityPos = rig.backtoCityPos;
     gm.DestinedPos = rig.DestinedPos;
