@@ -40,6 +40,15 @@ Label& counter(Object& parent, std::string name, std::string label, std::string 
     return value;
 }
 
+// The day/night button shows what its next press brings: the sun while the sky is night's, the moon by day.
+struct DayNightIcon : Component {
+    Ref<GameManager> gm;
+    Ref<Image> icon;
+    void update() override {
+        if (gm && icon) icon->icon = gm->ClickWeather == 0 ? "wb_sunny" : "brightness_3";
+    }
+};
+
 // The free-roam hint goes once it has been followed: when he first takes a vehicle.
 struct HintUntilDriven : Component {
     Ref<VehiclePicker> picker;
@@ -77,6 +86,9 @@ void buildHud(Rig& rig) {
     pause.hotkeys = {"Escape", "P"};
     Button& daynight = roundButton(ui, "Daynight_BT", "brightness_3", {1, 0}, {156, 28}, 112, {HANDLER(gm, DayNight)});
     daynight.hotkeys = {"N"};
+    auto& face = daynight.object().add<DayNightIcon>();
+    face.gm = &gm;
+    face.icon = daynight.object().find("Icon")->get<Image>();
     gm.Daynight_BT = &daynight.object();
     Button& bigMap = roundButton(ui, "BigMapBT", "map", {1, 0}, {284, 28}, 112, {HANDLER(gm, BigMap_Enable)});
     bigMap.hotkeys = {"M"};
