@@ -28,12 +28,7 @@ Object& buildIntro(World& w, const city::CityHandles& city) {
     auto& cut = root.add<Timeline>();
     cut.duration = kIntroSeconds;
 
-    Object& eye = w.create("IntroCamera", &root);
-    auto& camera = eye.add<Camera>();
-    camera.farClip = city::kViewDistance;
-    camera.nearClip = 0.15f;
-    camera.fieldOfView = 50;
-    camera.setEnabled(false);
+    Camera& camera = intro::cutCamera(w, root);
 
     intro::Stage stage{w, city, root, cut, camera};
     for (size_t i = 0; i < std::size(kShots); ++i) kShots[i](stage, intro::kCuts[i], intro::kCuts[i + 1]);

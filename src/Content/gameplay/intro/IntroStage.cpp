@@ -15,6 +15,16 @@ namespace game::gameplay::intro {
 
 using namespace eng;
 
+Camera& cutCamera(World& w, Object& cut) {
+    Object& eye = w.create(cut.name + "Camera", &cut);
+    auto& camera = eye.add<Camera>();
+    camera.farClip = city::kViewDistance;
+    camera.nearClip = 0.15f;
+    camera.fieldOfView = 50;
+    camera.setEnabled(false);
+    return camera;
+}
+
 Quat aim(Vec3 eye, Vec3 target) { return lookRotation(target - eye); }
 
 float yawTowards(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }

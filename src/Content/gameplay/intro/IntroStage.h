@@ -55,6 +55,9 @@ struct Stage {
     void roll(eng::Object& vehicle, float start, float end, float metres);
 };
 
+// A cut scene's own camera under `cut`, named after it, switched off until the timeline's shots take it: the city's
+// view distance, a near clip for actors close to the lens.
+eng::Camera& cutCamera(eng::World& w, eng::Object& cut);
 // Where a camera at `eye` looks at `target`.
 eng::Quat aim(Vec3 eye, Vec3 target);
 // The yaw in degrees that faces from `from` towards `to` across the ground.

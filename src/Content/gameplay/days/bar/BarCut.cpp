@@ -19,6 +19,7 @@
 namespace game::gameplay::bar {
 
 using namespace eng;
+using intro::cutCamera;
 using intro::Stage;
 using intro::yawTowards;
 
@@ -67,12 +68,7 @@ Object& buildBarCut(Rig& rig, const BarPlaces& at, const BarSet& bar) {
     root.setActive(false);
     auto& cut = root.add<Timeline>();
     cut.duration = kLength;
-    Object& lens = w.create("Day5CutCamera", &root);
-    auto& camera = lens.add<Camera>();
-    camera.farClip = city::kViewDistance;
-    camera.nearClip = 0.15f;
-    camera.fieldOfView = 50;
-    camera.setEnabled(false);
+    Camera& camera = cutCamera(w, root);
     Stage s{w, *rig.city, root, cut, camera};
 
     // A cruiser at the kerb before the bar, lights going: out front at the start and at the end.

@@ -74,8 +74,6 @@ eng::Object& aheadSign(eng::World& w, const std::string& name, Vec3 lane, float 
 // A still view over the day's streets at the lowest priority: what the screens at a day's end stand over when
 // every other camera has gone with the car.
 void overviewCamera(eng::World& w, eng::Object& day, Vec3 eye, Vec3 target);
-// A cut scene's own camera, off until its shots switch it on.
-eng::Camera& cutCamera(eng::World& w, eng::Object& cut);
 
 // Switched on with the day's car: the officer waits out of sight, his own mark goes, the maps and traffic follow
 // the car, and what was held for the start (the truck) sets off.

@@ -195,16 +195,6 @@ void overviewCamera(World& w, Object& day, Vec3 eye, Vec3 target) {
     camera.farClip = city::kViewDistance;
 }
 
-Camera& cutCamera(World& w, Object& cut) {
-    Object& eye = w.create(cut.name + "Camera", &cut);
-    auto& camera = eye.add<Camera>();
-    camera.farClip = city::kViewDistance;
-    camera.nearClip = 0.15f;
-    camera.fieldOfView = 50;
-    camera.setEnabled(false);
-    return camera;
-}
-
 void TakeTheWheel::onEnable() {
     Object* car = nullptr;
     for (const auto& c : cars)

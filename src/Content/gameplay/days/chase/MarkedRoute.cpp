@@ -2,6 +2,7 @@
 // the market, the closed streets off the way (red barriers: driving past one loses the day), and after the witness
 // gets in, the second line back to the police station.
 #include "Content/gameplay/days/chase/Chase.h"
+#include "Content/gameplay/intro/IntroStage.h"
 #include "Content/models/Vehicles.h"
 #include "Content/screens/Theme.h"
 #include "Engine/animation/Timeline.h"
@@ -171,7 +172,7 @@ void buildMarkedRoute(Rig& rig, ChaseParts& parts) {
     opening.setActive(false);
     auto& glance = opening.add<Timeline>();
     glance.duration = 0.5f;
-    Camera& eye = cutCamera(w, opening);
+    Camera& eye = intro::cutCamera(w, opening);
     const Vec3 from = kStart + Vec3(-3.5f, 2.2f, -1), look = kCarSpot + Vec3(0, 0.8f, 0);
     glance.shot(eye, 0, glance.duration, {{0, from, lookRotation(look - from)}});
     rig.dayCutScenes[2] = &opening;

@@ -118,7 +118,7 @@ Object& catchCut(Rig& rig, Object& parent, Object& truck) {
     auto& stage = root.add<CatchStage>();
     auto& cut = root.add<Timeline>();
     cut.duration = kCatchSeconds;
-    Camera& camera = cutCamera(w, root);
+    Camera& camera = intro::cutCamera(w, root);
     intro::Stage s{w, *rig.city, root, cut, camera};
 
     Object& set = w.create("CatchSet", &root);

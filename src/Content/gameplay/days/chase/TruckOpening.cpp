@@ -131,7 +131,7 @@ Object& buildTruckOpening(Rig& rig, Object& parent) {
     root.setActive(false);
     auto& cut = root.add<Timeline>();
     cut.duration = kLength;
-    Camera& camera = cutCamera(w, root);
+    Camera& camera = intro::cutCamera(w, root);
     // The free-roam HUD has no place over the film; it is back when the cut scene goes.
     auto& away = root.add<HideWhileOn>();
     away.hide.push_back(rig.GameUI);

@@ -29,7 +29,7 @@ Object& buildWitnessCut(Rig& rig, Object& parent) {
     root.setActive(false);
     auto& cut = root.add<Timeline>();
     cut.duration = kLength;
-    Camera& camera = cutCamera(w, root);
+    Camera& camera = intro::cutCamera(w, root);
     Stage s{w, *rig.city, root, cut, camera};
 
     // The car and the street stay for the whole scene; the people come and go by shot.

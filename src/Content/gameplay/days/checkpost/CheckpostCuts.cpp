@@ -19,6 +19,7 @@ namespace game::gameplay::checkpost {
 
 using namespace eng;
 using intro::aim;
+using intro::cutCamera;
 using intro::Stage;
 using intro::yawTowards;
 
@@ -37,12 +38,7 @@ Cut cutObject(Rig& rig, Object& parent, const std::string& name, float length) {
     Object& root = w.create(name, &parent);
     auto& timeline = root.add<Timeline>();
     timeline.duration = length;
-    Object& eye = w.create(name + "Camera", &root);
-    auto& camera = eye.add<Camera>();
-    camera.fieldOfView = 50;
-    camera.nearClip = 0.15f;
-    camera.farClip = city::kViewDistance;
-    camera.setEnabled(false);
+    Camera& camera = cutCamera(w, root);
     showCaptions(rig, timeline);
     root.setActive(false);
     return {root, timeline, camera, Stage{w, *rig.city, root, timeline, camera}};

@@ -17,6 +17,7 @@
 namespace game::gameplay::checkpost {
 
 using namespace eng;
+using intro::cutCamera;
 using intro::Stage;
 
 namespace {
@@ -40,12 +41,7 @@ Film film(Rig& rig, Object& parent, const char* name, float length) {
     Object& root = w.create(name, &parent);
     auto& cut = root.add<Timeline>();
     cut.duration = length;
-    Object& eye = w.create(std::string(name) + "Camera", &root);
-    auto& camera = eye.add<Camera>();
-    camera.fieldOfView = 50;
-    camera.nearClip = 0.15f;
-    camera.farClip = city::kViewDistance;
-    camera.setEnabled(false);
+    Camera& camera = cutCamera(w, root);
     showCaptions(rig, cut);
     root.add<HudAway>().hud = rig.GameUI;
     root.setActive(false);
