@@ -86,6 +86,14 @@ void buildBarDay(Rig& rig);         // day 5
 // with their offer screens, the radio and walking offers, the phone's missions, the coin-collect panel.
 void buildDayFlow(Rig& rig);
 void buildOffers(Rig& rig);
+// The six side tasks, each in src/Content/gameplay/tasks/: what every task shares (the task zones and their objective
+// panels, the loading panels, the skip, abort and failure screens), the driving tasks, the fine task on foot, and the
+// penalties that the fine task and the powers lead to (the warning call, the arrest, the bribes and the jail).
+void buildTaskFlow(Rig& rig);
+void buildEscortAndRamTasks(Rig& rig);   // tasks 1, 2 and 5
+void buildClockAndCameraTasks(Rig& rig);  // tasks 3 and 6
+void buildFineTask(Rig& rig);             // task 4
+void buildPenalties(Rig& rig);
 void makeControllers(Rig& rig);
 void wireControllers(Rig& rig);
 // Puts the captions of `cut` on the screen while it plays.

@@ -22,6 +22,11 @@ void buildGamePlay(eng::World& world) {
     buildBarDay(rig);
     buildDayFlow(rig);
     buildOffers(rig);
+    buildTaskFlow(rig);
+    buildEscortAndRamTasks(rig);
+    buildClockAndCameraTasks(rig);
+    buildFineTask(rig);
+    buildPenalties(rig);
     wireControllers(rig);
 }
 

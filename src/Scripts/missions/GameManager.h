@@ -26,7 +26,11 @@ class AudioSource;
 class Canvas;
 class Label;
 class MinimapMarker;
+class ParticleSystem;
+class Timeline;
 }  // namespace eng
+
+class VehiclePicker;
 
 class GameManager : public eng::Component {
 public:
@@ -211,13 +215,52 @@ public:
     eng::RefList<eng::Object> FightButtons;
     eng::RefList<eng::Object> FightButtonsRemote;  // their remote twins, at least as many
 
-    // ---- Side tasks ----
+    // ---- Side tasks (GameManager_Tasks*.cpp) ----
+    eng::Ref<VehiclePicker> VP;
     eng::Ref<eng::Object> AbortTask;
+    eng::Ref<eng::Object> SkipStartT_BT, SkipEndT_BT;  // skip the start and the end cut scene of a task
+    eng::Ref<eng::Object> FailTask_Panel;
+    eng::Ref<eng::Object> Fader;  // the full-screen fade before a task's loading panel
+    eng::Ref<eng::Object> DayOpener_Holder;
+    eng::Ref<eng::Object> SirenBT, SirenBT2;
+    eng::RefList<eng::Object> RCC_Cars;  // the drivable police vehicles
+    // One entry per task, task - 1.
+    std::array<eng::Ref<eng::Object>, 6> TaskCut_Start, TaskCut_End, Task_Loading, TaskObjective_Panel;
+    std::array<float, 6> TaskStartCut_Delay{}, TaskEndCut_Delay{};  // seconds each cut scene plays
+    eng::RefList<eng::Object> Task1_Data, Task2_Data, Task3_Data, Task4_Data, Task5_Data, Task6_Data;
+    eng::RefList<eng::Object> PlayerTaskStart_Pos;  // entry 3: where the fine task begins on foot
+    // Task 2's second half: the bridge cut scene, then the kidnapper with his hostage and the shoot button.
+    eng::Ref<eng::Object> TAsk2Pt2;
+    eng::Ref<eng::Object> ShootingKidnapperCut;
+    eng::Ref<eng::Object> ShootKidn_BT;
+    eng::Ref<eng::Animator> Kidnapper, PolicemanCut2, Hostage;
+    eng::Ref<eng::ParticleSystem> BloodParticle_Kidnapper;
+    eng::AudioClipPtr ShootSound;
 
-    // ---- Fines and penalties ----
-    eng::Ref<eng::Object> BribeCanvas;
-    eng::Ref<eng::Object> BribeCut;
-    eng::Ref<eng::Object> GotinJail_Screen;
+    // ---- The fine task and the penalties (GameManager_Fines*.cpp, GameManager_Penalties*.cpp) ----
+    bool EtronFined = false, RangeFined = false, TurismoFined = false;  // reported in the current run of the task
+    int NoParking = 0, WithoutPassport = 0, NoNumberPlate = 0;           // the report under way
+    int CR1 = 0, CR2 = 0, CR3 = 0;                                       // the three tickers, shared by the reports
+    int CurrentChallan = 0;                                              // the car 1..3 being questioned
+    int ComplainNo = 0;                                                  // complaints in this visit
+    eng::Ref<eng::Object> IGABCut_BT;  // skips the fine task's warning call
+    eng::Ref<eng::Timeline> BribeDirector;
+    eng::Ref<eng::Object> NotEnoughforBribe, BribePanel, BribeCanvas, BribeCut;
+    eng::Ref<eng::Object> CivilTCPanel, TCChallan;
+    eng::Ref<eng::Object> GojailCut, GotinJail_Screen, DeafeatEmbarrasCut, GarageParent;
+    eng::Ref<eng::Object> IGCall_Pop, IG_Calling;
+    eng::Ref<eng::Object> PoliceArrest;
+    eng::RefList<eng::Object> Garage_Data;
+    eng::RefList<eng::Object> T4_Arrows;
+    eng::Ref<eng::AudioSource> ComplainAudio;
+    eng::AudioClipPtr EtronComplain, RangeComplain, TurismoComplain;
+    eng::Ref<eng::Object> Successful_Fine, Wrong_Fine;
+    eng::Ref<eng::Object> EtronInteractor, RangeInteractor, TurismoInteractor;
+    eng::Ref<eng::Label> Complains;
+    // Each car's report marks: entries 0..2 tick violations 1..3, entry 3 shows while nothing is ticked.
+    eng::RefList<eng::Object> ChallanReport1, ChallanReport2, ChallanReport3;
+    eng::RefList<eng::Object> Task4Cuts;                 // the questioning cut scene of each car, car - 1
+    eng::RefList<eng::Object> Designated_ChallanModels;  // the parked model of each car, away while questioned
 
     void start() override;
     void onQuit() override;
@@ -356,6 +399,56 @@ public:
     void Speak_Later();
     void ScannerFound();
     void LateScanner();
+
+    // ---- Side tasks (GameManager_Tasks*.cpp) ----
+    void TaskSelector(int TaskID);
+    void TaskEnd_Cut();
+    void Failed_TaskCaller();
+    void Task2_endFunc();
+    void Task6_Poster();
+    void SkipStart_Task();
+    void Skip_EndTask();
+    void Restart_Task();
+    void Abort_Task();
+    void TaskPopup_panel(int pno);
+    void ShootKidnapper_Escaper();
+
+    // ---- The fine task (GameManager_Fines*.cpp) ----
+    void Tsk4_PrefsReset();
+    void Ask_Questions(int q);
+    void AfterMath_Questioning();
+    void ETron_Ticker1();
+    void ETron_Ticker2();
+    void ETron_Ticker3();
+    void Range_Ticker1();
+    void Range_Ticker2();
+    void Range_Ticker3();
+    void Turismo_Ticker1();
+    void Turismo_Ticker2();
+    void Turismo_Ticker3();
+    void ETron_ClearTick();
+    void Range_ClearTick();
+    void Turismo_ClearTick();
+    void EtronFine_Report();
+    void RangeFine_Report();
+    void TurismoFine_Report();
+    void Call_IG();
+    void CallIG_AbortCut();
+    void T4A_Enable();
+    void T4A_Disable();
+
+    // ---- The penalties (GameManager_Penalties*.cpp) ----
+    void CallforArrest();
+    void CivillianGotShot();
+    void IGCall_NullMission();
+    void PickIG_Call();
+    void CivilTCReset();
+    void Call_IGWithoutMission();
+    void GiveBribe();
+    void WatchVideoBribe();
+    void Choose_Jail();
+    void Choose_JailWithEnough();
+    void Reward_Unlock();
 
 private:
     void restartDay();
