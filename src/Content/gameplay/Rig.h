@@ -90,7 +90,7 @@ void buildOffers(Rig& rig);
 // panels, the loading panels, the skip, abort and failure screens), the driving tasks, the fine task on foot, and the
 // penalties that the fine task and the powers lead to (the warning call, the arrest, the bribes and the jail).
 void buildTaskFlow(Rig& rig);
-void buildEscortAndRamTasks(Rig& rig);   // tasks 1, 2 and 5
+void buildEscortAndRamTasks(Rig& rig);    // tasks 1, 2 and 5
 void buildClockAndCameraTasks(Rig& rig);  // tasks 3 and 6
 void buildFineTask(Rig& rig);             // task 4
 void buildPenalties(Rig& rig);

@@ -239,11 +239,11 @@ public:
 
     // ---- The fine task and the penalties (GameManager_Fines*.cpp, GameManager_Penalties*.cpp) ----
     bool EtronFined = false, RangeFined = false, TurismoFined = false;  // reported in the current run of the task
-    int NoParking = 0, WithoutPassport = 0, NoNumberPlate = 0;           // the report under way
-    int CR1 = 0, CR2 = 0, CR3 = 0;                                       // the three tickers, shared by the reports
-    int CurrentChallan = 0;                                              // the car 1..3 being questioned
-    int ComplainNo = 0;                                                  // complaints in this visit
-    eng::Ref<eng::Object> IGABCut_BT;  // skips the fine task's warning call
+    int NoParking = 0, WithoutPassport = 0, NoNumberPlate = 0;          // the report under way
+    int CR1 = 0, CR2 = 0, CR3 = 0;                                      // the three tickers, shared by the reports
+    int CurrentChallan = 0;                                             // the car 1..3 being questioned
+    int ComplainNo = 0;                                                 // complaints in this visit
+    eng::Ref<eng::Object> IGABCut_BT;                                   // skips the fine task's warning call
     eng::Ref<eng::Timeline> BribeDirector;
     eng::Ref<eng::Object> NotEnoughforBribe, BribePanel, BribeCanvas, BribeCut;
     eng::Ref<eng::Object> CivilTCPanel, TCChallan;
