@@ -87,6 +87,43 @@ TEST(Minimap, MarkersSitWhereTheirObjectsAreAndFarOnesAtTheRim) {
     EXPECT_LT(at(n / 2 - n / 5, n / 2 + n / 5), 60);  // off it, towards a block
 }
 
+TEST(Minimap, ThePictureFollowsAtMostADozenTimesASecondWithItsMarkers) {
+    WorldFixture f;
+    auto streets = gridCity(3, 100);
+    Object& player = f.world.create("Player");
+    player.transform().setPosition({100, 0, 100});
+    Object& zone = f.world.create("Zone");
+    zone.transform().setPosition({100, 0, 150});
+    zone.add<MinimapMarker>().icon = "flag";
+    Minimap& map = f.world.create("Map").add<Minimap>();
+    map.streets = streets;
+    map.player = player;
+    map.metresAcross = 200;
+    ApproximateMetrics metrics;
+    auto draw = [&] {
+        DrawList list;
+        Paint paint{list, metrics, 1, {0, 0, 1e9f, 1e9f}};
+        map.draw(paint, {0, 0, 400, 400});
+        auto tex = f.world.system<GraphicsSystem>().texture(list.items.front().texture);
+        Vec2 flag(0);
+        for (const DrawItem& d : list.items)
+            if (d.kind == DrawItem::Kind::Icon && d.text == "flag") flag = d.rect.center();
+        return std::pair(tex->version, flag);
+    };
+    auto [first, flagAtFirst] = draw();
+    EXPECT_NEAR(flagAtFirst.y, 100, 0.01f);
+    // Moved 10 m north a frame later: the picture waits, and the marker stays where the picture has its street.
+    f.frames(1);
+    player.transform().setPosition({100, 0, 110});
+    auto [soon, flagSoon] = draw();
+    EXPECT_EQ(soon, first);
+    EXPECT_EQ(flagSoon, flagAtFirst);
+    f.seconds(0.1);
+    auto [later, flagLater] = draw();
+    EXPECT_GT(later, first);
+    EXPECT_NEAR(flagLater.y, 120, 0.01f);
+}
+
 TEST(Minimap, BigMapKeepsNorthUpAndShowsTheLocator) {
     WorldFixture f;
     auto streets = gridCity(3, 100);

@@ -68,8 +68,9 @@ void signalHead(Build& b, Meshes& m, Object& o, Vec3 foot, Vec3 heading) {
     for (int i = 0; i < 3; ++i) {
         Vec3 lens = head + Vec3(0, 0.34f - 0.34f * float(i), 0) + face * 0.19f;
         m.flat.box({0.32f, 0.06f, 0.12f}, pal::metal, place(lens + Vec3(0, 0.17f, 0) + face * 0.05f, {0, yaw, 0}));
-        m.flat.cylinder(0.12f, 0.12f, 0.02f, 6, Color::hex(0x1A1D24), place(lens, {90, yaw, 0}));
-        lenses[i].cylinder(0.12f, 0.12f, 0.02f, 6, Color(1, 1, 1), place(lens + face * 0.015f, {90, yaw, 0}));
+        // Flat faces towards the traffic: the dark glass, and over it the lit lens that the signal cycle switches.
+        m.flat.disc(0.12f, 6, Color::hex(0x1A1D24), place(lens + face * 0.01f, {0, yaw + 180, 0}));
+        lenses[i].disc(0.12f, 6, Color(1, 1, 1), place(lens + face * 0.025f, {0, yaw + 180, 0}));
     }
     wallCollider(o, foot - Vec3(0.15f, 0, 0.15f), foot + Vec3(0.15f, 3.6f, 0.15f));
 }

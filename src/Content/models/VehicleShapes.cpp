@@ -1,5 +1,8 @@
 #include "Content/models/VehicleShapes.h"
 
+#include <cmath>
+#include <utility>
+
 #include "Content/models/VehicleParts.h"
 #include "Engine/graphics/MeshBuilder.h"
 
@@ -197,8 +200,8 @@ MeshPtr lampMesh(const Look& k) {
         return b.build();
     }
     for (float side : {-1.0f, 1.0f}) {
-        b.box({0.36f, 0.13f, 0.05f}, kHeadLamp, place({side * (k.width / 2 - 0.3f), headY, halfL + 0.005f}), 0.02f);
-        b.box({0.34f, 0.12f, 0.05f}, kTailLamp, place({side * (k.width / 2 - 0.26f), tailY, -halfL - 0.005f}), 0.02f);
+        b.box({0.36f, 0.13f, 0.05f}, kHeadLamp, place({side * (k.width / 2 - 0.3f), headY, halfL + 0.005f}));
+        b.box({0.34f, 0.12f, 0.05f}, kTailLamp, place({side * (k.width / 2 - 0.26f), tailY, -halfL - 0.005f}));
     }
     return b.build();
 }
@@ -210,11 +213,26 @@ MeshPtr wheelMesh(float radius, float width, bool chunky) {
     if (chunky)
         for (float side : {-1.0f, 1.0f})
             b.cylinder(radius * 0.96f, radius * 0.9f, 0.03f, 10, kTyre, place({side * width / 2, 0, 0}, {0, 0, 90}));
-    b.cylinder(radius * 0.58f, radius * 0.58f, width + 0.02f, 8, kRim, axle);
-    // Spokes across the rim, so a turning wheel is seen to turn.
-    for (float a : {0.0f, 60.0f, 120.0f})
-        b.box({width + 0.03f, radius * 1.04f, 0.07f}, kRimDark, place({0, 0, 0}, {a, 0, 0}));
-    b.cylinder(radius * 0.2f, radius * 0.2f, width + 0.05f, 6, kDark, axle);
+    // The rim, its spokes and the hub are flat faces on the two sides: a wheel is drawn by the dozen in the traffic,
+    // and nothing of the rim inside the tyre is ever seen.
+    const float rimAt = width / 2 + (chunky ? 0.035f : 0.01f);
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * rimAt;
+        b.disc(radius * 0.58f, 8, kRim, place({x, 0, 0}, {0, -90 * side, 0}));
+        b.disc(radius * 0.2f, 6, kDark, place({x + side * 0.01f, 0, 0}, {0, -90 * side, 0}));
+        // Spokes across the rim, so a turning wheel is seen to turn.
+        for (float a : {0.0f, 60.0f, 120.0f}) {
+            const float r = glm::radians(a);
+            const Vec3 along{0, std::cos(r), std::sin(r)}, across{0, -std::sin(r), std::cos(r)};
+            const Vec3 at{x + side * 0.005f, 0, 0};
+            const Vec3 l = along * (radius * 0.52f), t = across * 0.035f;
+            Vec3 p0 = at - l - t, p1 = at + l - t, p2 = at + l + t, p3 = at - l + t;
+            // The winding that faces the side the spokes are on.
+            if (side < 0) std::swap(p1, p3);
+            b.triangle(p0, p1, p2, kRimDark);
+            b.triangle(p0, p2, p3, kRimDark);
+        }
+    }
     return b.build();
 }
 

@@ -166,8 +166,10 @@ Object& model(World& w, const Model& m, int paint, std::string_view name, Vec3 a
     part(w, root, "Lamps", Vec3(0), mesh.lamps, lampMaterial()).get<MeshRenderer>()->castShadows = false;
     for (size_t i = 0; i < 4; ++i) {
         const float x = (i % 2 ? 1.0f : -1.0f) * h.track / 2;
-        part(w, root, kWheelNames[i], {x, h.wheelRadius, i < 2 ? h.frontAxle : h.rearAxle}, mesh.wheel,
-             paintMaterial());
+        // The body's shadow covers the wheels' own.
+        part(w, root, kWheelNames[i], {x, h.wheelRadius, i < 2 ? h.frontAxle : h.rearAxle}, mesh.wheel, paintMaterial())
+            .get<MeshRenderer>()
+            ->castShadows = false;
     }
     if (k.extras & kLightBar) {
         Object& bar = w.create("LightBar", &root);

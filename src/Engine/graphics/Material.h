@@ -51,7 +51,8 @@ struct Texture {
     int height = 0;
     std::vector<uint8_t> rgba;
     bool repeat = true;
-    bool smooth = true;
+    bool smooth = true;   // filtered; false: the nearest texel, hard edged
+    bool mipmaps = true;  // smooth only: smaller copies, for a texture drawn well below its size
     uint64_t version = 0;
 };
 

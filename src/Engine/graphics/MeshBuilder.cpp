@@ -176,6 +176,17 @@ MeshBuilder& MeshBuilder::quad(Vec2 size, Color color, const Mat4& at) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::disc(float radius, int segments, Color color, const Mat4& at) {
+    int n = std::max(segments, 3);
+    std::vector<Vec3> rim;
+    for (int i = 0; i < n; ++i) {
+        float a = glm::two_pi<float>() * float(i) / float(n);
+        rim.push_back({std::cos(a) * radius, std::sin(a) * radius, 0});
+    }
+    face(rim.data(), rim.size(), kForward, color, at);
+    return *this;
+}
+
 MeshBuilder& MeshBuilder::plane(Vec2 size, Color color, const Mat4& at, int divisions) {
     int n = std::max(divisions, 1);
     Vec2 cell = size / float(n);

@@ -30,6 +30,8 @@ public:
     MeshBuilder& sphere(float radius, int segments, int rings, Color color, const Mat4& at = Mat4(1));
     // One-sided, in the xy plane, facing its local back (-z): towards a viewer in front of it looking along +z.
     MeshBuilder& quad(Vec2 size, Color color, const Mat4& at = Mat4(1));
+    // A flat round face of `segments` sides, one-sided like quad: in the xy plane, facing its local back (-z).
+    MeshBuilder& disc(float radius, int segments, Color color, const Mat4& at = Mat4(1));
     // One-sided, in the xz plane, facing up, cut into divisions x divisions squares.
     MeshBuilder& plane(Vec2 size, Color color, const Mat4& at = Mat4(1), int divisions = 1);
     // One triangle exactly as given, front by the winding rule.

@@ -43,6 +43,7 @@ private:
     struct Entry {
         GLuint id = 0;
         uint64_t version = 0;
+        int width = 0, height = 0;  // of the storage made for it
         std::weak_ptr<Texture> source;
     };
     std::unordered_map<const Texture*, Entry> textures_;

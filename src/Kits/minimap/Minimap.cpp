@@ -49,10 +49,13 @@ void Minimap::render(const StreetMap& map, const MapView& v) {
         picture_ = std::make_shared<Texture>();
         picture_->name = "Minimap.view";
         picture_->repeat = false;
+        picture_->mipmaps = false;  // drawn at about its own size
         world().system<GraphicsSystem>().addTexture(picture_);
     }
-    if (fresh_ && picture_->width == n && distance(v.centre, shown_.centre) < v.metresPerPixel * 0.5f &&
-        std::abs(deltaAngle(v.headingDegrees, shown_.headingDegrees)) < 0.4f)
+    const double now = world().time().real;
+    if (fresh_ && picture_->width == n &&
+        (now - shownAt_ < refreshSeconds || (distance(v.centre, shown_.centre) < v.metresPerPixel * 0.5f &&
+                                             std::abs(deltaAngle(v.headingDegrees, shown_.headingDegrees)) < 0.4f)))
         return;
     picture_->width = picture_->height = n;
     picture_->rgba.resize(size_t(n) * size_t(n) * 4);
@@ -67,6 +70,7 @@ void Minimap::render(const StreetMap& map, const MapView& v) {
         }
     ++picture_->version;
     shown_ = v;
+    shownAt_ = now;
     fresh_ = true;
 }
 
@@ -78,7 +82,9 @@ void Minimap::draw(const Paint& paint, Rect rect) {
     render(streetMapOf(world(), *streets), onPicture);
     paint.list.image(square, picture_->name, color * paint.tint).clip = paint.clip;
 
-    MapView onScreen = view(side);
+    // The markers stand where the picture shows the streets, not where the player is since it was made.
+    MapView onScreen = shown_;
+    onScreen.metresPerPixel = metresAcross / std::max(side, 1.0f);
     Vec2 centre = square.center();
     for (const Ref<MinimapMarker>& ref : world().system<MinimapMarkers>().list) {
         MinimapMarker* m = ref.get();

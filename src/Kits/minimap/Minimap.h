@@ -18,6 +18,9 @@ public:
     float metresAcross = 220;  // the diameter the map shows
     int resolution = 192;      // pixels across of the turned picture
     Color rim = Color::hex(0xf4f7fb);
+    // Real seconds between two pictures at most: a map that turns at a dozen frames a second reads the same, and its
+    // picture is made on the CPU and sent to the screen each time.
+    float refreshSeconds = 1.0f / 12;
 
     // The view the map shows now: centred on the player, his heading up, scaled to a map `pixels` across.
     MapView view(float pixels) const;
@@ -28,6 +31,7 @@ private:
     TexturePtr picture_;
     MapView shown_;
     bool fresh_ = false;
+    double shownAt_ = 0;  // real time of the picture
 };
 
 class BigMap : public Graphic {

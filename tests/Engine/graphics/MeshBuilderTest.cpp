@@ -104,6 +104,11 @@ TEST(MeshBuilder, OpenShapesFaceTheirDocumentedSideAndTriangleKeepsItsWinding) {
     EXPECT_NEAR(glm::distance(front(*q, 0), -kForward), 0, 1e-5f);
     EXPECT_NEAR(glm::distance(q->bounds().size(), Vec3(2, 1, 0)), 0, 1e-5f);
 
+    MeshPtr d = MeshBuilder().disc(0.5f, 8, kGrey).build();
+    ASSERT_EQ(d->triangles(), 6u);
+    for (size_t t = 0; t < d->triangles(); ++t) EXPECT_NEAR(glm::distance(front(*d, t), -kForward), 0, 1e-5f);
+    EXPECT_NEAR(d->bounds().size().x, 1, 1e-5f);
+
     MeshPtr p = MeshBuilder().plane({4, 4}, kGrey, Mat4(1), 2).build();
     EXPECT_EQ(p->triangles(), 8u);
     for (size_t t = 0; t < p->triangles(); ++t) EXPECT_NEAR(glm::distance(front(*p, t), kUp), 0, 1e-5f);
