@@ -1,5 +1,6 @@
 #include "Content/city/Buildings.h"
 #include "Content/city/CityParts.h"
+#include "Engine/graphics/GraphicsSystem.h"
 #include "Engine/scene/World.h"
 
 namespace game::city {
@@ -33,13 +34,18 @@ void ground(Meshes& m, Object& o, Area g, Area lot, Color lotColor) {
 // A building's frame: centred on (x, z) with its front turned towards `facing` (0 +z, 1 +x, 2 -z, 3 -x).
 Mat4 frameAt(float x, float z, int facing) { return place({x, kTop, z}, {0, 90.0f * float(facing), 0}); }
 
-using Maker = float (*)(Meshes&, const Lot&);
+using Maker = Height (*)(Meshes&, const Lot&);
 
 // Stands one building and gives it a box collider.
 void stand(Meshes& m, Object& o, Maker make, float x, float z, int facing, float width, float depth, unsigned seed) {
-    float h = make(m, {frameAt(x, z, facing), width, depth, seed});
+    Height h = make(m, {frameAt(x, z, facing), width, depth, seed});
     float sx = facing % 2 ? depth : width, sz = facing % 2 ? width : depth;
-    wallCollider(o, {x - sx / 2, kTop, z - sz / 2}, {x + sx / 2, kTop + h, z + sz / 2});
+    wallCollider(o, {x - sx / 2, kTop, z - sz / 2}, {x + sx / 2, kTop + h.top, z + sz / 2});
+    // Inside the walls, under the parapet and the roof: the box is nowhere in front of what is drawn of it.
+    constexpr float kInset = 0.3f;
+    o.world().system<GraphicsSystem>().occluders.push_back(
+        {{x - sx / 2 + kInset, kTop, z - sz / 2 + kInset},
+         {x + sx / 2 - kInset, kTop + h.walls - 0.1f, z + sz / 2 - kInset}});
 }
 
 struct RowStyle {

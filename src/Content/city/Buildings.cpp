@@ -48,7 +48,7 @@ struct Local {
 
 }  // namespace
 
-float tower(Meshes& m, const Lot& lot) {
+Height tower(Meshes& m, const Lot& lot) {
     Local l{m, lot};
     unsigned s = lot.seed;
     int floors = 9 + int(mix(s, 1) % 14);
@@ -95,10 +95,10 @@ float tower(Meshes& m, const Lot& lot) {
         l.cylinder(0.12f, 8, 5, pal::steel, {-w * 0.25f, h + 4, d * 0.2f});
     else
         l.cylinder(1.6f, 2.8f, 6, pal::wood, {-w * 0.25f, h + 1.9f, d * 0.2f});
-    return h;
+    return {h, h};
 }
 
-float shop(Meshes& m, const Lot& lot) {
+Height shop(Meshes& m, const Lot& lot) {
     Local l{m, lot};
     unsigned s = lot.seed;
     int floors = 2 + int(mix(s, 1) % 3);
@@ -135,13 +135,13 @@ float shop(Meshes& m, const Lot& lot) {
         Color roof = kRoofs[mix(s, 6) % std::size(kRoofs)];
         l.wedge(m.lit, {w + 0.4f, 1.8f, d / 2 + 0.2f}, roof, {0, h + 0.9f, -d / 4 - 0.05f}, 180);
         l.wedge(m.lit, {w + 0.4f, 1.8f, d / 2 + 0.2f}, roof, {0, h + 0.9f, d / 4 + 0.05f}, 0);
-        return h + 1.8f;
+        return {h + 1.8f, h};
     }
     l.box(m.lit, {w + 0.2f, 0.5f, d + 0.2f}, shade(wall, 0.75f), {0, h + 0.25f, 0});
-    return h;
+    return {h, h};
 }
 
-float house(Meshes& m, const Lot& lot) {
+Height house(Meshes& m, const Lot& lot) {
     Local l{m, lot};
     unsigned s = lot.seed;
     int floors = 1 + int(mix(s, 1) % 2);
@@ -171,7 +171,7 @@ float house(Meshes& m, const Lot& lot) {
         // Shutters beside the front window.
         for (float u : {w * 0.25f - 0.8f, w * 0.25f + 0.8f}) l.pane(0, u, y, {0.35f, 1.3f}, shade(roof, 1.1f), false);
     }
-    return h + rise;
+    return {h + rise, h};
 }
 
 }  // namespace game::city

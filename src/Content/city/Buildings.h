@@ -13,9 +13,13 @@ struct Lot {
     unsigned seed;
 };
 
-// The height it reached, for the collider.
-float tower(Meshes& m, const Lot& lot);
-float shop(Meshes& m, const Lot& lot);
-float house(Meshes& m, const Lot& lot);
+// How high a building reached: `top` for the collider, `walls` the solid box under any roof, which hides what is
+// behind it.
+struct Height {
+    float top, walls;
+};
+Height tower(Meshes& m, const Lot& lot);
+Height shop(Meshes& m, const Lot& lot);
+Height house(Meshes& m, const Lot& lot);
 
 }  // namespace game::city

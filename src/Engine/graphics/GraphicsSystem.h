@@ -27,6 +27,9 @@ public:
     explicit GraphicsSystem(World& w) : world_(w) {}
 
     RenderSettings renderSettings;
+    // Solid boxes of the world (a building's walls), each inside what is drawn of it: whatever lies wholly behind
+    // them as the camera sees it is not drawn at all.
+    std::vector<Bounds> occluders;
 
     // The camera that draws: the active one of highest priority.
     Camera* mainCamera() const;

@@ -7,6 +7,7 @@
 #include "Engine/scene/Transform.h"
 #include "Host/render/Effects.h"
 #include "Host/render/MeshPass.h"
+#include "Host/render/Occlusion.h"
 #include "Host/render/Shaders.h"
 #include "Host/render/ShadowMap.h"
 #include "Host/render/UiPass.h"
@@ -54,6 +55,7 @@ struct Renderer::Parts {
     SceneQueue queue;
     MeshPass meshPass;
     ShadowMap shadow;
+    Occlusion occlusion;
     Effects effects;
     UiPass ui;
     ShaderProgram sky;
@@ -185,7 +187,8 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
         if (f.shadows) rules.shadowTexel = p.shadow.texelWorld();
         rules.hazeStart = f.fogStart;
         rules.hazeEnd = f.fogEnd;
-        p.queue.build(graphics, p.statics, p.meshes, p.lods, view, eye, shadowView.get(), rules);
+        p.occlusion.build(viewProj, eye, graphics.occluders, farClip, camera->nearClip);
+        p.queue.build(graphics, p.statics, p.meshes, p.lods, view, eye, shadowView.get(), rules, &p.occlusion);
         p.meshPass.resetCounters();
         p.meshPass.upload(p.queue);
 

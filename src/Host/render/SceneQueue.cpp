@@ -13,7 +13,8 @@ int meshProgramFor(const Material& m) {
 }
 
 void SceneQueue::build(const GraphicsSystem& graphics, const StaticBatches& statics, MeshCache& meshes, MeshLods& lods,
-                       const Frustum& view, Vec3 camera, const Frustum* shadow, const DetailRules& rules) {
+                       const Frustum& view, Vec3 camera, const Frustum* shadow, const DetailRules& rules,
+                       const Occlusion* occlusion) {
     instances.clear();
     opaque.clear();
     transparent.clear();
@@ -39,7 +40,7 @@ void SceneQueue::build(const GraphicsSystem& graphics, const StaticBatches& stat
 
     const FarDetail far{rules.pixelsPerMetre, rules.thinPixels, rules.hazeStart, rules.hazeEnd};
     for (const StaticBatch& b : statics.batches()) {
-        pickChunks(b, view, camera, far, shadow, picks_);
+        pickChunks(b, view, camera, far, shadow, picks_, occlusion);
         if (picks_.seen.empty() && picks_.cast.empty()) continue;
         GpuMesh* gpu = meshes.get(b.mesh);
         if (!gpu) continue;
@@ -71,7 +72,7 @@ void SceneQueue::build(const GraphicsSystem& graphics, const StaticBatches& stat
             rules.pixelsPerMetre / std::max(distance, 0.1f) * hazeContrast(distance, rules.hazeStart, rules.hazeEnd);
         float across = 2 * world.radius() * perMetre;
         if (across < rules.cullPixels) continue;
-        bool seen = view.sees(world);
+        bool seen = view.sees(world) && !(occlusion && occlusion->hides(world));
         bool casts =
             shadow && r->castShadows && !material->transparent && across >= rules.shadowPixels && shadow->sees(world);
         if (!seen && !casts) continue;

@@ -46,7 +46,8 @@ class SceneQueue {
 public:
     // `shadow` null: nothing is gathered for the shadow map.
     void build(const GraphicsSystem& graphics, const StaticBatches& statics, MeshCache& meshes, MeshLods& lods,
-               const Frustum& view, Vec3 camera, const Frustum* shadow, const DetailRules& rules);
+               const Frustum& view, Vec3 camera, const Frustum* shadow, const DetailRules& rules,
+               const Occlusion* occlusion = nullptr);
 
     std::vector<Mat4> instances;  // model matrices for every draw below
     // The indices of the static chunks seen this frame, a batch's in one piece, for the draws that are `picked`.

@@ -123,7 +123,7 @@ float FarDetail::leastWidth(float distance) const {
 }
 
 void pickChunks(const StaticBatch& batch, const Frustum& view, Vec3 camera, const FarDetail& detail,
-                const Frustum* shadow, ChunkPicks& out) {
+                const Frustum* shadow, ChunkPicks& out, const Occlusion* occlusion) {
     out.seen.clear();
     out.cast.clear();
     const bool seen = view.sees(batch.bounds);
@@ -132,7 +132,7 @@ void pickChunks(const StaticBatch& batch, const Frustum& view, Vec3 camera, cons
     out.whole = seen;
     if (!seen && !casts) return;
     for (const StaticChunk& c : batch.chunks) {
-        if (seen && view.sees(c.bounds)) {
+        if (seen && view.sees(c.bounds) && !(occlusion && occlusion->hides(c.bounds))) {
             float nearest = glm::distance(glm::clamp(camera, c.bounds.min, c.bounds.max), camera);
             float least = detail.leastWidth(nearest);
             bool shown[StaticChunk::kRuns] = {true, least <= StaticBatches::kSmallWidth, true,

@@ -9,6 +9,7 @@
 
 #include "Engine/graphics/GraphicsSystem.h"
 #include "Host/render/Frustum.h"
+#include "Host/render/Occlusion.h"
 
 namespace eng {
 
@@ -88,8 +89,9 @@ struct ChunkPicks {
     std::vector<Span> cast;  // the casting runs of the chunks `shadow` sees, in the batch's order
     bool whole = false;      // every chunk seen in full: the batch's own indices serve as they are
 };
-// `shadow` null: nothing casts. `out` is cleared first; its storage is kept from frame to frame.
+// `shadow` null: nothing casts. `occlusion` null: nothing hides. `out` is cleared first; its storage is kept from
+// frame to frame.
 void pickChunks(const StaticBatch& batch, const Frustum& view, Vec3 camera, const FarDetail& detail,
-                const Frustum* shadow, ChunkPicks& out);
+                const Frustum* shadow, ChunkPicks& out, const Occlusion* occlusion = nullptr);
 
 }  // namespace eng
