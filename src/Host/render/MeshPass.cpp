@@ -130,6 +130,11 @@ void MeshPass::draw(const std::vector<MeshDraw>& draws, const FrameLighting& fra
         }
         drawInstanced(d, instances_, picked_);
         ++drawCalls_;
+        sinceFlush_ += size_t(d.indexCount / 3) * d.instanceCount;
+        if (flushTriangles && sinceFlush_ >= flushTriangles) {
+            glFlush();
+            sinceFlush_ = 0;
+        }
     }
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);

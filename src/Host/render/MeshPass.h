@@ -49,6 +49,10 @@ public:
     size_t drawCalls() const { return drawCalls_; }
     void resetCounters() { drawCalls_ = 0; }
 
+    // The software rasteriser fills nothing until a flush: handed the frame in parts of about this many triangles,
+    // its threads fill the first while this thread shades and bins the rest. 0: only the frame's own flush.
+    size_t flushTriangles = 8000;
+
 private:
     ShaderProgram& program(int variant, const FrameLighting& frame, int pointSlots);
     void setFrame(ShaderProgram& p, int variant, int pointSlots, const FrameLighting& frame);
@@ -61,6 +65,7 @@ private:
     GLuint picked_ = 0;
     size_t instanceBytes_ = 0;
     size_t drawCalls_ = 0;
+    size_t sinceFlush_ = 0;  // triangles drawn since the last flush
 };
 
 }  // namespace eng

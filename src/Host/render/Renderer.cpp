@@ -206,6 +206,7 @@ void Renderer::drawFrame(World& world, const DrawList& ui, int width, int height
             p.meshPass.drawDepth(p.queue.casters, p.shadow.viewProj());
             glDisable(GL_POLYGON_OFFSET_FILL);
             p.shadow.end();
+            glFlush();  // the shadow map fills while the world is queued
             glBindFramebuffer(GL_FRAMEBUFFER, target_);
             glViewport(0, 0, width, height);
             f.shadowTexture = p.shadow.texture();
