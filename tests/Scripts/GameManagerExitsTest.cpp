@@ -1,7 +1,7 @@
 #include <optional>
 #include <string>
 
-#include "GameManagerFixture.h"
+#include "TaskFlowFixture.h"
 
 TEST(GameManagerExits, EachWritesItsKeyAndLoadsAfterItsDelay) {
     struct Case {
@@ -106,7 +106,7 @@ TEST(GameManagerExits, TheNextMissionIsTheOneAfterTheFinishedOneInTheCycle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "flipper " << c.flipper << " day " << c.cday << " task " << c.task);
-        GameScene g;
+        TaskScene g;
         eng::Settings& s = g.settings;
         s.set(keys::Flipper, c.flipper);
         s.set(keys::CDay, c.cday);

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "GameManagerFixture.h"
+#include "TaskFlowFixture.h"
 
 namespace {
 
@@ -32,12 +32,13 @@ TEST(GameManagerStart, TheHandOverKeysChooseTheWayIn) {
         {"a restarted day", {.restart = 1, .cday = 3}, true, {.cday = 3, .incoming = 10}},
         {"a restart with no day chosen", {.restart = 1, .cday = 0}, false, {}},
         {"a restart past the last day", {.restart = 1, .cday = 6}, false, {.cday = 6}},
-        {"a restarted task", {.restartTask = 1, .taskRestarted = 4}, true, {.taskRestarted = 4}},
+        // A task begun by the load writes its slot of the cycle too.
+        {"a restarted task", {.restartTask = 1, .taskRestarted = 4}, true, {.taskRestarted = 4, .incoming = 6}},
         {"a restarted task that is none", {.restartTask = 1, .taskRestarted = 7}, false, {.taskRestarted = 7}},
         {"a restarted task numbered 0", {.restartTask = 1}, false, {}},
         {"next mission: day 3's slot", {.nextMission = 1, .incoming = 10}, true, {.cday = 3, .incoming = 10}},
         {"next mission: day 1's slot", {.cday = 4, .nextMission = 1, .incoming = 9}, true, {.cday = 1, .incoming = 9}},
-        {"next mission: task 1's slot", {.cday = 2, .nextMission = 1}, true, {.cday = 2}},
+        {"next mission: task 1's slot", {.cday = 2, .nextMission = 1}, true, {.cday = 2, .taskRestarted = 1}},
         {"next mission: a slot past the cycle", {.nextMission = 1, .incoming = 11}, true, {.incoming = 11}},
         {"next mission: a negative slot", {.nextMission = 1, .incoming = -1}, true, {.incoming = -1}},
         // A restart goes first and leaves the next-mission key for a later load.
@@ -48,13 +49,13 @@ TEST(GameManagerStart, TheHandOverKeysChooseTheWayIn) {
         {"restarted task and next mission",
          {.restartTask = 1, .taskRestarted = 2, .nextMission = 1},
          true,
-         {.taskRestarted = 2, .nextMission = 1}},
+         {.taskRestarted = 2, .nextMission = 1, .incoming = 1}},
         // A restart that names no day begins free roam, which clears the next-mission key too.
         {"a bad restart and next mission", {.restart = 1, .cday = 9, .nextMission = 1}, false, {.cday = 9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameScene g;
+        TaskScene g;
         write(g.settings, c.before);
         GameManager& gm = g.laterVisit();
 
@@ -97,7 +98,7 @@ TEST(GameManagerStart, TheHandOverKeysChooseTheWayIn) {
 TEST(GameManagerStart, EveryLoadResetsWhatOneVisitCountsBeforeAHandOver) {
     for (bool handOver : {false, true}) {
         SCOPED_TRACE(handOver ? "a restarted task" : "free roam");
-        GameScene g;
+        TaskScene g;
         eng::Settings& s = g.settings;
         for (eng::IntKey k :
              {keys::CivilliansDied, keys::Ambiguity, keys::Etron_Done, keys::Range_Done, keys::Turismo_Done})
@@ -112,9 +113,10 @@ TEST(GameManagerStart, EveryLoadResetsWhatOneVisitCountsBeforeAHandOver) {
         EXPECT_TRUE(g.log.has("Doneeeee"));
         EXPECT_EQ(GameManager::instance->get(), &gm);
         EXPECT_EQ(g.world.timeScale(), 1);
-        for (eng::IntKey k :
-             {keys::CivilliansDied, keys::Ambiguity, keys::Etron_Done, keys::Range_Done, keys::Turismo_Done})
+        for (eng::IntKey k : {keys::CivilliansDied, keys::Etron_Done, keys::Range_Done, keys::Turismo_Done})
             EXPECT_EQ(s.get(k), 0) << k.name;
+        // The restarted task raises the flag again for itself.
+        EXPECT_EQ(s.get(keys::Ambiguity), handOver ? 1 : 0);
         EXPECT_EQ(gm.DeadCivils->text, "0");
         EXPECT_FALSE(g.on(gm.AbortTask));
         EXPECT_FALSE(gm.Missionskiptoggle);

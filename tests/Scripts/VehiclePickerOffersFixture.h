@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "GameManagerFixture.h"
 #include "Scripts/missions/MissionCycle.h"
+#include "TaskFlowFixture.h"
 
 inline void buildOffersScene(eng::World& w) {
     buildGamePlay(w);
@@ -40,6 +40,7 @@ inline void buildOffersScene(eng::World& w) {
     vp.FadePanel = obj("FadePanel");
     vp.CarController = obj("VehicleCarController", true);
     vp.RCC_Cars.push_back(obj("Vehicle1", true));
+    addTaskParts(w, gm);
 }
 
 struct OffersScene : WorldFixture {

@@ -243,7 +243,8 @@ public:
     int CR1 = 0, CR2 = 0, CR3 = 0;                                      // the three tickers, shared by the reports
     int CurrentChallan = 0;                                             // the car 1..3 being questioned
     int ComplainNo = 0;                                                 // complaints in this visit
-    eng::Ref<eng::Object> IGABCut_BT;                                   // skips the fine task's warning call
+    bool Arrested = false;             // the arrest has begun in this visit: it begins once
+    eng::Ref<eng::Object> IGABCut_BT;  // skips the fine task's warning call
     eng::Ref<eng::Timeline> BribeDirector;
     eng::Ref<eng::Object> NotEnoughforBribe, BribePanel, BribeCanvas, BribeCut;
     eng::Ref<eng::Object> CivilTCPanel, TCChallan;

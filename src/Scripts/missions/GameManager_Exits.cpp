@@ -96,7 +96,7 @@ void GameManager::NextMission_Pressed() {
             break;
         case 2:
             slot = slotOf(CycleMission::Kind::Task, CurrentTask);
-            // To come with the fine task: Tsk4_PrefsReset() when CurrentTask is 4.
+            if (CurrentTask == 4) Tsk4_PrefsReset();
             break;
         default:
             break;

@@ -87,7 +87,7 @@ void GameManager::restartTask() {
     DeadCounter->setActive(false);
     LateStartScene();
     finishHandOver(keys::RestartTask);
-    // To come with the side tasks: TaskSelector() with the number in TaskRestarted.
+    TaskSelector(settings().get(keys::TaskRestarted));
 }
 
 void GameManager::startNextMission() {
@@ -107,7 +107,7 @@ void GameManager::startCycleMission(int slot) {
         settings().set(keys::CDay, mission->number);
         DayStart();
     } else {
-        // To come with the side tasks: TaskSelector() with mission->number.
+        TaskSelector(mission->number);
     }
 }
 

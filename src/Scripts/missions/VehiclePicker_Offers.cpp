@@ -96,7 +96,7 @@ eng::Sequence VehiclePicker::offeredJob(bool radio) {
     DisableNoise();
     if (const auto mission = missionAtSlot(slot)) {
         if (mission->kind == CycleMission::Kind::Task) {
-            // To come with the side tasks: GM->TaskSelector(mission->number).
+            GM->TaskSelector(mission->number);
         } else {
             showJobPanel(mission->number, slot);
             co_await kJobPanelTime;

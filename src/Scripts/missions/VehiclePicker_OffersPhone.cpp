@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "Engine/ui/Canvas.h"
+#include "Scripts/missions/GameManager.h"
 #include "Scripts/missions/MissionCycle.h"
 #include "Scripts/missions/VehiclePicker.h"
 #include "Settings/Keys.h"
@@ -57,7 +58,7 @@ eng::Sequence VehiclePicker::SelectedMission_throughPhone() {
     PlayerCanvas2->setEnabled(false);
     const PhoneButton& button = *phoneButton(MissionNumber);
     if (button.mission.kind == Kind::Task) {
-        // To come with the side tasks: GM->TaskSelector(button.mission.number).
+        GM->TaskSelector(button.mission.number);
     } else {
         showJobPanel(button.mission.number, button.jobPanel);
         CarController->setActive(false);
