@@ -123,10 +123,24 @@ void wireControllers(Rig& rig) {
         dark.cuts.push_back(rig.dayCutScenes[d]);
     }
     dark.cuts.push_back(gm.DeafeatCut);
+    // The side tasks' films; the kidnapper scene stays on under the end cut, so it is not one of them.
+    for (size_t t = 0; t < 6; ++t) {
+        if (gm.TaskCut_Start[t]) dark.cuts.push_back(gm.TaskCut_Start[t]);
+        if (gm.TaskCut_End[t]) dark.cuts.push_back(gm.TaskCut_End[t]);
+    }
+    if (gm.TAsk2Pt2) dark.cuts.push_back(gm.TAsk2Pt2);
     gm.GameStartPos = rig.GameStartPos;
     gm.backtoCityPos = rig.backtoCityPos;
     gm.DestinedPos = rig.DestinedPos;
     rig.controller->died.add("PlayerDeadFailed", [r = rig.GM] { r->PlayerDeadFailed(); });
+
+    // What a side task puts away when it is chosen: the police vehicles, the day zones and the siren, whose one
+    // button stands for both of the fields.
+    gm.VP = rig.VP;
+    gm.RCC_Cars = rig.RCC_Cars;
+    gm.DayOpener_Holder = rig.Day_Particles[0]->parent();
+    gm.SirenBT = rig.CarController->find("SirenButton");
+    gm.SirenBT2 = gm.SirenBT;
 
     vp.GM = rig.GM;
     vp.CharacterController = rig.CharacterController;

@@ -192,16 +192,6 @@ void buildScreens(Rig& rig) {
     line.label = &caption;
     line.strip = &strip;
     rig.captions = &line;
-
-    // The abort button of a side task, and the fines' and the jail's screens, all hidden in free roam.
-    gm.AbortTask = &screens::area(screensCanvas, "AbortTask");
-    gm.AbortTask->setActive(false);
-    gm.BribeCanvas = &screens::canvas(w, "BribeCanvas", 22);
-    gm.BribeCanvas->setActive(false);
-    gm.BribeCut = &w.create("BribeCut");
-    gm.BribeCut->setActive(false);
-    gm.GotinJail_Screen = &screens::canvas(w, "GotinJail_Screen", 22);
-    gm.GotinJail_Screen->setActive(false);
 }
 
 void showCaptions(Rig& rig, Timeline& cut) { rig.captions->cuts.push_back(&cut); }

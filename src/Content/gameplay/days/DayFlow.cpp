@@ -163,7 +163,6 @@ void buildDayFlow(Rig& rig) {
     Object& ui = *rig.GameUI;
     gm.SpawnCarrier = &group(w, ui, "SpawnCarrier");
     gm.AimCanvasX = &group(w, ui, "AimCanvasX");
-    gm.TaskOpener_Holder = &group(w, ui, "TaskOpener_Holder");
     gm.PlayerInventory = &group(w, ui, "PlayerInventory");
     gm.OpenInventory_BT->setParent(gm.PlayerInventory.get(), false);
 

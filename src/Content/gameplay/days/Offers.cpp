@@ -1,12 +1,11 @@
-// The ways into a day: the five day zones, each the trigger of its map marker with its offer and job panel; the radio
-// and walking offers of every cycle slot with their not-enough-coins panels and the days' job panels; the kill
-// panel; and the phone's missions page.
+// The ways into a mission: the five day zones, each the trigger of its map marker with its offer and job panel; the
+// radio and walking offers of every cycle slot, day or side job, with their not-enough-coins panels and the days' job
+// panels; the kill panel; and the phone's missions page.
 #include <string>
 
 #include "Content/gameplay/Rig.h"
 #include "Content/gameplay/days/flow/Flow.h"
 #include "Content/gameplay/days/flow/Missions.h"
-#include "Content/gameplay/days/flow/SideTaskNotice.h"
 #include "Content/screens/Helpers.h"
 #include "Engine/physics/Collider.h"
 #include "Engine/scene/World.h"
@@ -100,41 +99,16 @@ void buildZones(Rig& rig, Object& offers, Object& jobs) {
     d5.JobPanel = p.job;
 }
 
-// One offer screen for each cycle slot, on the radio or on foot; a side job's says it is not on the radio yet.
+// One offer screen for each cycle slot, on the radio or on foot: a day or a side job, taken or declined alike.
 RefList<Object> offerScreens(Rig& rig, Object& canvas, bool radio) {
     VehiclePicker& vp = *rig.VP;
     RefList<Object> out;
     for (int slot = 0; slot < int(MissionCycle.size()); ++slot) {
         const CycleMission m = MissionCycle[size_t(slot)];
         const std::string name = (radio ? "PunchScreen[" : "PunchScreen_Walk[") + std::to_string(slot) + "]";
-        if (m.kind == CycleMission::Kind::Day) {
-            out.push_back(&priced(canvas, name, flow::wordsOf(m),
-                                  radio ? HANDLER(vp, TakeMission) : HANDLER(vp, TakeMission_Walking),
-                                  radio ? HANDLER(vp, AbortMission) : HANDLER(vp, AbortMission_Walking)));
-        } else {
-            // A note at the top, not a dialog: nothing to decide, and the controls stay free.
-            Object& card = screens::panel(canvas, name, pal::ink.withAlpha(0.92f), 30);
-            card.get<Widget>()->place({0.5f, 0}, {0, 140}, {1000, 150});
-            screens::icon(card, "Radio", "local_police", pal::gold)
-                .object()
-                .get<Widget>()
-                ->place({0, 0.5f}, {24, 0}, {64, 64});
-            Label& head = screens::text(card, "Title", std::string(flow::wordsOf(m).title), screens::kBody, pal::white,
-                                        TextAlign::Left);
-            head.bold = true;
-            head.object().get<Widget>()->stretch(110, 14, 300, 86);
-            screens::text(card, "Message", std::string(flow::kSideJobLater), screens::kSmall * 0.9f, pal::mist,
-                          TextAlign::Left)
-                .object()
-                .get<Widget>()
-                ->stretch(110, 64, 300, 12);
-            auto& notice = card.add<flow::SideTaskNotice>();
-            notice.picker = rig.VP;
-            Button& on = screens::button(card, "CarryOn", {"OK", HANDLER(notice, CarryOn), Tone::Good, "check"});
-            on.object().get<Widget>()->place({1, 0.5f}, {24, 0}, {250, 100});
-            card.setActive(false);
-            out.push_back(&card);
-        }
+        out.push_back(&priced(canvas, name, flow::wordsOf(m),
+                              radio ? HANDLER(vp, TakeMission) : HANDLER(vp, TakeMission_Walking),
+                              radio ? HANDLER(vp, AbortMission) : HANDLER(vp, AbortMission_Walking)));
     }
     return out;
 }

@@ -25,6 +25,14 @@ Camera& cutCamera(World& w, Object& cut) {
     return camera;
 }
 
+Stage newStage(World& w, const city::CityHandles& city, const std::string& name, float length, Object* parent) {
+    Object& root = w.create(name, parent);
+    root.setActive(false);
+    auto& cut = root.add<Timeline>();
+    cut.duration = length;
+    return Stage{w, city, root, cut, cutCamera(w, root)};
+}
+
 Quat aim(Vec3 eye, Vec3 target) { return lookRotation(target - eye); }
 
 float yawTowards(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }

@@ -2,6 +2,7 @@
 // lives under, with small helpers that place people and cars on the ground, aim the camera and cue speech.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct Stage {
     void roll(eng::Object& vehicle, float start, float end, float metres);
 };
 
+// A new cut scene of `length` seconds named `name` under `parent` (none: at the top of the world), off until the
+// behaviour shows it, with its own camera.
+Stage newStage(eng::World& w, const city::CityHandles& city, const std::string& name, float length,
+               eng::Object* parent = nullptr);
 // A cut scene's own camera under `cut`, named after it, switched off until the timeline's shots take it: the city's
 // view distance, a near clip for actors close to the lens.
 eng::Camera& cutCamera(eng::World& w, eng::Object& cut);

@@ -25,7 +25,7 @@ inline constexpr std::array<MissionWords, 6> kTaskWords{{
     {"Side job: The escort", "Escort a car across town and never fall behind."},
     {"Side job: The kidnapper", "Ram the kidnapper's car four times, then stop him."},
     {"Side job: Against the clock", "Reach the end point before the time runs out."},
-    {"Side job: Parking fines", "On foot, fine the three cars parked where they should not be."},
+    {"Side job: Parking fines", "On foot, look over the three parked cars, ask their drivers, and report each one."},
     {"Side job: Ram the thieves", "Ram the thieves' car four times before the time runs out."},
     {"Side job: Speed camera", "Reach the speed camera in time and photograph three cars."},
 }};
@@ -33,9 +33,5 @@ inline constexpr std::array<MissionWords, 6> kTaskWords{{
 constexpr const MissionWords& wordsOf(CycleMission m) {
     return m.kind == CycleMission::Kind::Day ? kDayWords[size_t(m.number - 1)] : kTaskWords[size_t(m.number - 1)];
 }
-
-// What a side job says while side jobs are not yet on the radio.
-inline constexpr std::string_view kSideJobLater =
-    "Side jobs are not on the radio yet. Carry on patrolling: the next call comes soon.";
 
 }  // namespace game::gameplay::flow

@@ -1,6 +1,5 @@
 // The phone's second page: the eleven missions by the phone's own numbers. A day starts after its job panel, with the
-// phone put away and the vehicles gone; a side job is marked as coming soon and cannot be picked yet, since it would
-// start nothing.
+// phone put away and the vehicles gone; a side job starts at once, and puts the vehicles away itself.
 #include <array>
 #include <memory>
 #include <string>
@@ -21,6 +20,8 @@ namespace pal = screens::palette;
 namespace {
 
 using Kind = CycleMission::Kind;
+
+constexpr Color kSideJob = Color::hex(0xC8621E);  // the side jobs' orange, as on their beacons in the city
 
 // By button number, as the phone numbers them.
 constexpr std::array<CycleMission, 11> kPhoneMissions{{
@@ -77,20 +78,20 @@ void buildPhoneMissions(Rig& rig) {
         const CycleMission m = kPhoneMissions[size_t(n)];
         const bool day = m.kind == Kind::Day;
         const int at = kPlaceOf[size_t(n)];
-        Object& o = screens::panel(grid, "Mission" + std::to_string(n), day ? pal::blue : pal::slate, 24);
+        Object& o = screens::panel(grid, "Mission" + std::to_string(n), day ? pal::blue : kSideJob, 24);
         o.get<Widget>()->place({0, 0}, {(card.x + gap) * float(at % 4), (card.y + gap) * float(at / 4)}, card);
         Label& head = screens::text(o, "Head", day ? "Day " + std::to_string(m.number) : "Side job", screens::kBody);
         head.bold = true;
         head.object().get<Widget>()->band(0, 14, 52);
         const std::string_view full = wordsOf(m).title;
         const std::string rest(full.substr(full.find(": ") + 2));
-        screens::text(o, "Caption", day ? rest : rest + " (soon)", screens::kSmall, day ? pal::white : pal::mist)
-            .object()
-            .get<Widget>()
-            ->stretch(10, 70, 10, 12);
+        screens::text(o, "Caption", rest, screens::kSmall, pal::white).object().get<Widget>()->stretch(10, 70, 10, 12);
         auto& b = o.add<Button>();
+        // The phone goes first: its close shows the phone button, which the side job's start then puts away.
         if (!day) {
-            b.interactable = false;
+            b.onClick.add("MobileClose", [r = rig.VP] { r->MobileClose(); });
+            b.onClick.add("SelectMission_Mobile(" + std::to_string(n) + ")",
+                          [r = rig.VP, n] { r->SelectMission_Mobile(n); });
             continue;
         }
         b.onClick.add("SelectMission_Mobile(" + std::to_string(n) + ")",
