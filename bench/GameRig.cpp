@@ -118,7 +118,8 @@ void GameRig::takeTheWheel() {
         officer->transform().setPositionAndRotation(kAvenue + eng::Vec3(0, 0, -3), eng::fromEuler({0, 90, 0}));
     if (picker) picker->OrderVehicle(1);
     for (int i = 0; i < 120; ++i) frame();
-    car_ = w.findFirst<eng::CarPhysics>();
+    // The cruiser he ordered: other cars of the scene (the side tasks' own) have their physics too.
+    if (picker && !picker->RCC_Cars.empty() && picker->RCC_Cars[0]) car_ = picker->RCC_Cars[0]->get<eng::CarPhysics>();
     if (eng::CarPhysics* car = car_.get()) {
         car->transform().setPositionAndRotation(kAvenue, eng::fromEuler({0, 90, 0}));
         car->halt();
@@ -129,6 +130,8 @@ void GameRig::takeTheWheel() {
     }
     aheadMask_ = ~(1u << w.layer("RCC")) & ~(1u << w.layer("Ignore Raycast"));
     for (int i = 0, n = int(options_.settleSeconds / kFrame); i < n; ++i) frame();
+    // A knock at a junction from the crossing traffic slows him down: he drives on until he is back up to speed.
+    for (int i = 0; i < int(6 / kFrame) && carSpeed() < 40; ++i) frame();
 }
 
 }  // namespace bench

@@ -151,10 +151,7 @@ void Animator::write(const Pose& pose) {
             if (!found) log::warn("{} finds no joint '{}'", describe(), path);
             it = joints_.emplace(path, Ref<Object>(found)).first;
         }
-        if (Object* o = it->second.get()) {
-            o->transform().setLocalPosition(joint.position);
-            o->transform().setLocalRotation(joint.rotation);
-        }
+        if (Object* o = it->second.get()) o->transform().setLocalPositionAndRotation(joint.position, joint.rotation);
     }
 }
 

@@ -12,11 +12,21 @@ Transform* Transform::parent() const {
 void Transform::markDirty() { owner_.markTransformsDirty(); }
 
 void Transform::setLocalPosition(Vec3 p) {
+    if (p == localPos_) return;
     localPos_ = p;
     markDirty();
 }
 void Transform::setLocalRotation(Quat q) {
-    localRot_ = glm::normalize(q);
+    q = glm::normalize(q);
+    if (q == localRot_) return;
+    localRot_ = q;
+    markDirty();
+}
+void Transform::setLocalPositionAndRotation(Vec3 p, Quat q) {
+    q = glm::normalize(q);
+    if (p == localPos_ && q == localRot_) return;
+    localPos_ = p;
+    localRot_ = q;
     markDirty();
 }
 void Transform::setLocalScale(Vec3 s) {

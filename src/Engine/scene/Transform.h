@@ -20,8 +20,10 @@ public:
     Quat localRotation() const { return localRot_; }
     Vec3 localScale() const { return localScale_; }
     Vec3 localEulerAngles() const { return toEuler(localRot_); }
+    // Setting what a transform already holds changes nothing, and marks nothing below it as moved.
     void setLocalPosition(Vec3 p);
     void setLocalRotation(Quat q);
+    void setLocalPositionAndRotation(Vec3 p, Quat q);
     void setLocalScale(Vec3 s);
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(fromEuler(degrees)); }
 
