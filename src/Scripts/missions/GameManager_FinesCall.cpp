@@ -34,7 +34,7 @@ void endCall(GameManager& gm) {
     gm.TCChallan->setActive(true);
 }
 
-eng::Sequence warningCall(GameManager& gm, unsigned call) {
+eng::Sequence AfterMatch_CallingIG(GameManager& gm, unsigned call) {
     co_await kRingFor;
     showPlayer(gm, false);
     gm.PlayerCanvas->setEnabled(false);
@@ -53,7 +53,7 @@ void GameManager::Call_IG() {
     s.set(keys::INMISSION, 1);
     s.set(keys::Ambiguity, 1);
     s.set(keys::T4IGAbort, 0);
-    run(warningCall(*this, ++*callsStarted));
+    run(AfterMatch_CallingIG(*this, ++*callsStarted));
 }
 
 void GameManager::CallIG_AbortCut() {
