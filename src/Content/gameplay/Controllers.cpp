@@ -1,5 +1,6 @@
 // The controllers of the game scene and their sounds: GameManager with the music, the button click and the sound
 // manager's voice, and the wiring of GameManager's and VehiclePicker's fields to the parts built before them.
+#include "Content/gameplay/HudParts.h"
 #include "Content/gameplay/Intro.h"
 #include "Content/gameplay/Rig.h"
 #include "Content/sounds/SceneSounds.h"
@@ -27,21 +28,6 @@ struct EveryStart : Component {
     void start() override {
         gm->UpdateCash();
         gm->SoundCheck();
-    }
-};
-
-// While a cut scene plays (a day's opening, the defeat, the intro) the HUD's canvas stays dark: the film has the
-// screen. Its object is left as the controller switched it.
-struct HudOffDuringCuts : Component {
-    Ref<Canvas> hud;
-    RefList<Object> cuts;
-    bool hidden = false;
-    void lateUpdate() override {
-        bool playing = false;
-        for (const auto& c : cuts) playing = playing || (c && c->activeInHierarchy());
-        if (!hud || playing == hidden) return;
-        hidden = playing;
-        hud->setEnabled(!playing);
     }
 };
 

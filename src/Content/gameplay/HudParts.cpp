@@ -73,4 +73,12 @@ void vehicleCards(Object& area, VehiclePicker& picker, Vec2 card, float gap, int
     }
 }
 
+void HudOffDuringCuts::lateUpdate() {
+    bool playing = false;
+    for (const auto& c : cuts) playing = playing || (c && c->activeInHierarchy());
+    if (!hud || playing == hidden) return;
+    hidden = playing;
+    hud->setEnabled(!playing);
+}
+
 }  // namespace game::gameplay

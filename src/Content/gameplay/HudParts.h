@@ -5,11 +5,23 @@
 #include <vector>
 
 #include "Content/screens/Theme.h"
+#include "Engine/scene/Component.h"
+#include "Engine/scene/Ref.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/PointerEvents.h"
 
 class VehiclePicker;
 
 namespace game::gameplay {
+
+// While one of `cuts` plays (a day's opening, a checkpost film, the defeat) the canvas `hud` stays dark: the film has
+// the screen. Its object is left as the behaviour switched it.
+struct HudOffDuringCuts : eng::Component {
+    eng::Ref<eng::Canvas> hud;
+    eng::RefList<eng::Object> cuts;
+    bool hidden = false;
+    void lateUpdate() override;
+};
 
 // A round button of `size` reference pixels at `anchor`, `inset` in from it, with an icon and a short caption under
 // the icon when there is room for one.

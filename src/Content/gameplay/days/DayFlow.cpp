@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "Content/gameplay/HudParts.h"
 #include "Content/gameplay/Rig.h"
 #include "Content/gameplay/days/flow/Flow.h"
 #include "Content/screens/Helpers.h"
@@ -132,6 +133,13 @@ void buildDayButtons(Rig& rig) {
     abort.object().get<Widget>()->place({1, 0}, {28, 160}, {240, 100});
     abort.object().setActive(false);
     gm.AbortMission_BT = &abort.object();
+    // The checkpost's films and the talks play in the middle of a day: the abort waits for them to end.
+    auto& films = abortCanvas.add<HudOffDuringCuts>();
+    films.hud = abortCanvas.get<Canvas>();
+    for (auto film : {&GameManager::Car1Cut, &GameManager::Carcut2, &GameManager::Car3Cut, &GameManager::Car4Cut,
+                      &GameManager::Car1CutGo, &GameManager::CivilCut1, &GameManager::CivilCut2,
+                      &GameManager::CivilCut3, &GameManager::CivilCut4, &GameManager::DogCut})
+        if (gm.*film) films.cuts.push_back(gm.*film);
 }
 
 }  // namespace
