@@ -141,12 +141,12 @@ Object& viewfinder(Object& canvas) {
             dot.get<Image>()->raycastTarget = false;
         }
     Object& rec = screens::panel(o, "Rec", pal::red, 14);
-    rec.get<Widget>()->place({0, 0}, {48, 440}, {28, 28});
+    rec.get<Widget>()->place({0, 0}, {48, 520}, {28, 28});
     rec.get<Image>()->raycastTarget = false;
     screens::text(o, "RecText", "SPEED CAM", screens::kSmall, pal::white, TextAlign::Left)
         .object()
         .get<Widget>()
-        ->place({0, 0}, {90, 430}, {220, 48});
+        ->place({0, 0}, {90, 510}, {220, 48});
     // What to do here, in the frame itself.
     Object& hint = screens::panel(o, "Hint", pal::ink.withAlpha(0.82f), 30);
     hint.get<Widget>()->place({0.5f, 0}, {0, 262}, {900, 80});
