@@ -100,7 +100,9 @@ TEST(GameManagerDays, ADayStartClearsFreeRoam) {
         EXPECT_TRUE(g.allOn(gm.Armorthings, false));
         EXPECT_TRUE(g.allOn(gm.Day_Particles, false));
         EXPECT_TRUE(g.allOn(gm.FightButtons, false));
-        EXPECT_TRUE(g.allOn(gm.FightButtonsRemote, std::string_view(remote) != "True"));
+        // Entry 0 is chosen by the enable hook; the day leaves the other remote twins alone unless they are in use.
+        for (size_t i = 1; i < gm.FightButtonsRemote.size(); ++i)
+            EXPECT_EQ(g.on(gm.FightButtonsRemote[i]), std::string_view(remote) != "True");
         EXPECT_TRUE(g.allOn(gm.MainCharacter, false));
         EXPECT_FALSE(gm.MI->enabled());
         EXPECT_FALSE(gm.PlayerCanvas->enabled());

@@ -21,6 +21,7 @@
 #include "Scripts/missions/GameManager.h"
 #include "Scripts/missions/InspectCollider.h"
 #include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/MonsterRayCastChecker.h"
 #include "Scripts/powers/PlayerProximitySphereCast.h"
 #include "Settings/Keys.h"
 
@@ -185,6 +186,11 @@ inline void buildDayParts(eng::World& w, eng::Object& root, GameManager& gm) {
 
     gm.FightButtons = list("FightButton", 3, true);
     gm.FightButtonsRemote = list("FightButtonRemote", 3, true);
+    // One button of each kind per power, as a fresh scene holds them: only the place buttons show.
+    gm.placePowerBT = list("placePowerBT", 6, true);
+    gm.UnlockedPower_BT = list("UnlockedPower_BT", 6), gm.UnlockedPower_BT_Remote = list("UnlockedPower_BT_Remote", 6);
+    gm.LockedPower_BT = list("LockedPower_BT", 6), gm.LockedPower_BT_Remote = list("LockedPower_BT_Remote", 6);
+    OFF(WatchVideo_Panel), OFF(AD_Panel), OFF(RB_MaximizeView);
 #undef ON
 #undef OFF
 }
@@ -257,7 +263,10 @@ inline void buildGamePlay(eng::World& w) {
     gm.Police_Player = gm.MainPlayer;
     // The player's components that a hand-over switches off, with what their start touches.
     gm.MainPlayer->add<PlayerProximitySphereCast>();
-    gm.MainPlayer->add<VehiclePicker>().VSpawn_Btn = gm.VSpawn;
+    auto& scanner = gm.MainPlayer->add<MonsterRayCastChecker>();
+    auto& picker = gm.MainPlayer->add<VehiclePicker>();
+    picker.VSpawn_Btn = gm.VSpawn;
+    picker.MC = scanner;
     // The checkpost's reach and the suspects' microphones, both off until a day needs them.
     gm.MainPlayer->add<InspectCollider>().GM = gm;
     gm.MainPlayer->add<Day5_suspectScript>().setEnabled(false);

@@ -2,7 +2,8 @@
 // that the last visit left and begins a restarted day, a restarted side task, the next mission of the cycle or free
 // roam; it carries the visit's reloads and exits, the pause, the player's death and respawn, day and night, and the
 // quit hook that clears what one run remembers. The five story days are its operations too, from the choice of a day
-// to its end, and so is the checkpost where days 1 and 4 are played.
+// to its end, and so is the checkpost where days 1 and 4 are played. It also keeps the HUD's power buttons, unlocks a
+// power by a rewarded video, and holds the scene's own interstitial hooks and banner-removal offer.
 //
 // Scene data sets every reference below; nothing here tests them. Buttons, animation events and other bindings of the
 // scene call the operations that no code calls (the skip, pause, exit, day/night and map buttons).
@@ -39,7 +40,7 @@ public:
     static inline eng::PerRun<eng::Ref<GameManager>> instance{eng::Ref<GameManager>{}};
     // The power number kept between the two remote power buttons.
     static inline eng::PerRun<int> fightButtonsRemote{0};
-    // 1 once the banner-removal offer was taken during this run.
+    // 1 once the banner-removal offer was taken during this run: it does not come back until the next launch.
     static inline eng::PerRun<int> val{0};
 
     // ---- The visit's state ----
@@ -211,9 +212,18 @@ public:
     eng::Ref<eng::Object> CivilCut1, CivilCut2, CivilCut3, CivilCut4;  // the talks with the passengers
     eng::Ref<eng::Object> Day1VCollider, Day4VCollider;
 
-    // ---- Power buttons ----
+    // ---- Power buttons and ad hooks (GameManager_Powers*.cpp) ----
+    // The button lists hold one entry per power, power number - 1: Laser, Cage, Fire, Bubble, Baloon, Electric. The
+    // dog has no button here. The remote twins are used while the remote switch powerByRemote is "True". A scene
+    // without power buttons leaves a list empty, and then nothing of it changes.
+    eng::Ref<eng::Object> WatchVideo_Panel;  // offers a video for the power asked last
+    eng::RefList<eng::Object> UnlockedPower_BT, UnlockedPower_BT_Remote, LockedPower_BT, LockedPower_BT_Remote;
+    eng::RefList<eng::Object> placePowerBT;  // shown as the scene loads them; nothing shows them again
+    eng::Ref<eng::Object> AD_Panel;          // the overlay while a video is fetched
+    // Entry 0 of each holds the power buttons; the days and tasks hide every entry.
     eng::RefList<eng::Object> FightButtons;
     eng::RefList<eng::Object> FightButtonsRemote;  // their remote twins, at least as many
+    eng::Ref<eng::Object> RB_MaximizeView;         // the banner-removal offer
 
     // ---- Side tasks (GameManager_Tasks*.cpp) ----
     eng::Ref<VehiclePicker> VP;
@@ -449,7 +459,38 @@ public:
     void WatchVideoBribe();
     void Choose_Jail();
     void Choose_JailWithEnough();
+
+    // ---- Power buttons and ad hooks (GameManager_Powers*.cpp) ----
+    void onEnable() override;
+    void CheckforWatch_Unlocks();
+    void CheckforCounter_Unlocks();
+    void Unlock_Laser();
+    void Unlock_Cage();
+    void Unlock_Fire();
+    void Unlock_Bubble();
+    void Unlock_Baloon();
+    void Unlock_Electric();
+    void Unlock_Dog();
+    void OnClick_CounterWatch(int PowerNumber);
+    void OpenVideoPanel(int PowerNumber);
+    void OpenVideoPanelRemote(int PowerNumber);
+    void Claim();
+    void Rewarded_Call();
+    void Late_Watch();
+    void AfterOff();
+    void WatchVideo_SkillBT();
+    // The reward of every video that unlocks the power in `CurrentPower`.
     void Reward_Unlock();
+    void ShowInterstatial_AD();
+    void ShowInterstatial();
+    void InterAD();
+    void Late_ShowInterstatial_AD();
+    void Show_RB_MaximizeView();
+    void Remove_RB_MaximizeView();
+    void Reward();
+    // What Reward_Unlock does, for a reward that comes once the visit that asked for it has ended: the power is saved
+    // and the live visit's buttons, if there is one, show it.
+    static void unlockCurrentPower(eng::Settings& store);
 
 private:
     void restartDay();
@@ -462,6 +503,10 @@ private:
     eng::Sequence IntroSequence();
     void setSky(const eng::MaterialPtr& sky);
     void placePlayerAt(const eng::Ref<eng::Object>& place);
+
+    // The power buttons.
+    void setPowerButtons(int power, bool unlocked);
+    void watchForUnlock();
 
     // The days.
     void arriveForDay(int day);

@@ -1,6 +1,5 @@
 // The way out of an arrest: a bribe paid by a video takes the player back to the city, whether or not the video pays
 // anything; refusing takes him to jail, and the jail screen's own buttons end the visit.
-#include <array>
 #include <chrono>
 
 #include "Ads/Managers/PlacementRule.h"
@@ -20,12 +19,6 @@ constexpr auto kVideoBribeCut = 28s;
 // The refusal holds the bribe cut scene this long before the officer is led away.
 constexpr auto kJailRefusal = 5s;
 constexpr auto kJailCut = 42s;
-
-// The rewarded video's reward: the power that the player last asked a video for, by `CurrentPower` 1..7.
-void unlockCurrentPower(eng::Settings& s) {
-    const int power = s.get(keys::CurrentPower);
-    if (power >= 1 && power <= int(keys::PowerUnlock.size())) s.set(keys::PowerUnlock[size_t(power - 1)], 1);
-}
 
 void leaveForJail(GameManager& gm) {
     gm.BribeCanvas->setActive(false);
@@ -65,12 +58,7 @@ void GameManager::GiveBribe() {
     after(kRewardedBribeCut, &GameManager::BacktoCity_Func);
     // The video may pay after this visit has ended: the reward holds the store, never this controller, and unlocks
     // through whichever visit is live by then.
-    ShowRewardedVideo(world(), [&store = settings()] {
-        if (GameManager* live = instance->get())
-            live->Reward_Unlock();
-        else
-            unlockCurrentPower(store);
-    });
+    ShowRewardedVideo(world(), [&store = settings()] { unlockCurrentPower(store); });
 }
 
 void GameManager::WatchVideoBribe() {
@@ -84,8 +72,3 @@ void GameManager::WatchVideoBribe() {
 void GameManager::Choose_Jail() { run(GotoJail_Func(*this)); }
 
 void GameManager::Choose_JailWithEnough() { run(JailEnough_Func(*this)); }
-
-void GameManager::Reward_Unlock() {
-    unlockCurrentPower(settings());
-    // To come with the power buttons: CheckforWatch_Unlocks(), so the unlocked power's buttons show at once.
-}

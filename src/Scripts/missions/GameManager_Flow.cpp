@@ -47,7 +47,7 @@ void GameManager::start() {
     AbortTask->setActive(false);
     s.set(keys::Ambiguity, 0);
     for (eng::IntKey fineReport : {keys::Etron_Done, keys::Range_Done, keys::Turismo_Done}) s.set(fineReport, 0);
-    // To come with the power buttons: CheckforCounter_Unlocks().
+    CheckforCounter_Unlocks();
 
     // A restart whose number names no mission cannot begin it: the key goes and free roam begins.
     if (s.get(keys::Restart) == 1) {
@@ -71,7 +71,8 @@ void GameManager::start() {
     }
 
     Sirens_On();
-    // To come with the power buttons: CheckforWatch_Unlocks().
+    // Last, so that a power both counted and unlocked ends unlocked.
+    CheckforWatch_Unlocks();
 }
 
 void GameManager::restartDay() {

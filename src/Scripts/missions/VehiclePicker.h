@@ -25,6 +25,7 @@ class MinimapMarker;
 }  // namespace eng
 
 class GameManager;
+class MonsterRayCastChecker;
 class NitroFinder;
 
 class VehiclePicker : public eng::Component {
@@ -74,6 +75,7 @@ public:
     eng::RefList<eng::Object> PunchScreen_Walk;   // the walking offer screens, by cycle slot
     eng::RefList<eng::Object> AllMissions;        // hidden while a radio offer is on screen
     eng::Ref<eng::Object> MonsterKillPanel;       // hides itself
+    eng::Ref<MonsterRayCastChecker> MC;           // the roadside villain scanner, re-armed after a declined offer
     eng::RefList<eng::AudioSource> GamePlayMisc;  // the ambient sources silenced when an offered mission starts
     bool DontEnter = false;                       // latch against a second automatic acceptance
     int CIncomingMission = 0;                     // this visit's copy of the mission-cycle slot

@@ -6,6 +6,7 @@
 #include "Ads/Managers/PlacementRule.h"
 #include "Scripts/missions/MissionCycle.h"
 #include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/MonsterRayCastChecker.h"
 #include "Settings/Keys.h"
 
 using namespace std::chrono_literals;
@@ -22,6 +23,11 @@ constexpr auto kRearmDelay = 40s;
 
 void showAll(eng::RefList<eng::Object>& objects, bool on) {
     for (auto& o : objects) o->setActive(on);
+}
+
+// The arming runs on the scanner itself, so that it lives and dies with the scanner's object.
+void rearmScanner(VehiclePicker& vp) {
+    if (vp.PlayerWalking) vp.MC->run(vp.MC->LateStartSpawningsforWalk());
 }
 
 }  // namespace
@@ -83,7 +89,7 @@ void VehiclePicker::TakeMission_LateWalking() {
 void VehiclePicker::AbortMission_Walking() {
     if (payForDecline(PunchScreen_Walk, NE_WalkingAbort)) {
         dropOffer(PunchScreen_Walk);
-        // To come with the villain scanner: MC->LateStartSpawningsforWalk() as a sequence on MC, when walking.
+        rearmScanner(*this);
         showCoins();
     }
     advanceCycle(CIncomingMission);
@@ -92,7 +98,7 @@ void VehiclePicker::AbortMission_Walking() {
 
 void VehiclePicker::WatchVideo_AbortWalking() {
     dropOffer(PunchScreen_Walk);
-    // To come with the villain scanner: MC->LateStartSpawningsforWalk() as a sequence on MC, when walking.
+    rearmScanner(*this);
     PlacementRule(settings(), keys::interPlacement_Others);
 }
 
