@@ -265,6 +265,10 @@ void buildMenu(eng::World& w) {
     loading.root->setActive(false);
     menu.Loading = loading.root;
     bind(*main.play, {HANDLER(menu, Play_Checker), HANDLER(menu, LoadGamePlay), screens::deadening(*main.play)});
+    // The powers' showcase, above the play button; it goes on to the game by its own play button.
+    eng::Button& powers = screens::plainButton(*main.root, "PowersButton", "Powers", screens::Tone::Gold, "bolt");
+    screens::widget(powers.object()).place({1, 0.5f}, {60, -250}, {520, 120});
+    bind(powers, {{"OpenShowcase", [&w] { w.loadScene("Showcase"); }}, screens::deadening(powers)});
 }
 
 }  // namespace game

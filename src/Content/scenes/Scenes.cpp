@@ -2,6 +2,7 @@
 
 #include "Content/scenes/GamePlay.h"
 #include "Content/scenes/Menu.h"
+#include "Content/scenes/Showcase.h"
 #include "Content/scenes/StartScenes.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void addScenes(eng::SceneCatalog& catalog) {
     catalog.add("Startup", buildStartup);
     catalog.add("Menu", buildMenu);
     catalog.add("GamePlay", buildGamePlay);
+    catalog.add("Showcase", buildShowcase);
 }
 
 }  // namespace game
