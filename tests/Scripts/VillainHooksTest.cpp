@@ -159,6 +159,7 @@ TEST_F(Villains, HooksWithoutTheirSceneChangeNothing) {
 
 TEST_F(Villains, ALaseredGunmanFallsAtOnceAndReportsFromTheContactAndAgainAsHeGoes) {
     auto& gangsters = scene<CivilBubbleController>("Gangsters");
+    const eng::Ref<CivilBubbleController> sceneRef(gangsters);  // tests as gone once the scene is destroyed
     GangsterEnemyAI& gunman = gunmanIn(gangsters.object());
     auto& hook = gunman.object().add<GangDead_Laser>();
     hook.Shooter = gunman;
@@ -176,9 +177,9 @@ TEST_F(Villains, ALaseredGunmanFallsAtOnceAndReportsFromTheContactAndAgainAsHeGo
     EXPECT_TRUE(reported()) << "the gunman's removal reports once more";
 
     seconds(11.9);
-    EXPECT_TRUE(bool(eng::Ref<CivilBubbleController>(gangsters)));
+    EXPECT_TRUE(bool(sceneRef));
     seconds(0.2);
-    EXPECT_FALSE(bool(eng::Ref<CivilBubbleController>(gangsters))) << "the scene goes 12 s after the fall";
+    EXPECT_FALSE(bool(sceneRef)) << "the scene goes 12 s after the fall";
 }
 
 TEST_F(Villains, AGunmanStruckDownByHisAnimationGoesThreeSecondsLaterAndReports) {
@@ -203,6 +204,7 @@ TEST_F(Villains, AGunmanStruckDownByHisAnimationGoesThreeSecondsLaterAndReports)
 TEST_F(Villains, OnlyAVillainTakenAwayAloneReportsFromItsRemoval) {
     struct Case {
         const char* removal;
+        // Called for each scene while its objects are still there: a load has taken the second away already.
         std::function<void(Villains&, eng::Object& root, eng::Object& villain)> remove;
         bool reports;
     };
@@ -223,9 +225,10 @@ TEST_F(Villains, OnlyAVillainTakenAwayAloneReportsFromItsRemoval) {
         monster.add<SwordMonsterFeafLaser>().Bubble = swords;
         frames(1);
 
-        c.remove(*this, gangsters.object(), gunman);
-        c.remove(*this, swords.object(), monster);
         const eng::Ref<eng::Object> c1 = gangsters.C1Object, s1 = swords.C1Object;
+        const eng::Ref<eng::Object> swordRoot(&swords.object()), swordVillain(&monster);
+        c.remove(*this, gangsters.object(), gunman);
+        if (swordRoot && swordVillain) c.remove(*this, *swordRoot, *swordVillain);
         frames(1);
         EXPECT_EQ(reported(), c.reports);
         if (c.reports) {
