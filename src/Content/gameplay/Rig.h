@@ -76,6 +76,8 @@ void buildFleet(Rig& rig);
 void buildPlayer(Rig& rig);
 void buildStreetLife(Rig& rig);
 void buildHud(Rig& rig);
+// The officer's powers on MainPlayer and their buttons above the punch.
+void buildPowers(Rig& rig);
 void buildDriveHud(Rig& rig);
 void buildScreens(Rig& rig);
 // The days' places, sets, people and cut scenes, each in src/Content/gameplay/days/.

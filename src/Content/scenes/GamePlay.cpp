@@ -15,6 +15,7 @@ void buildGamePlay(eng::World& world) {
     buildStreetLife(rig);
     makeControllers(rig);
     buildHud(rig);
+    buildPowers(rig);
     buildDriveHud(rig);
     buildScreens(rig);
     buildCheckpostDays(rig);
