@@ -76,8 +76,7 @@ Object& form(Object& parent, GameManager& gm, int car, Button& fineButton) {
     Label& title = screens::text(panel, "Title", "Fine report: " + name, screens::kBody, pal::white, TextAlign::Left);
     title.bold = true;
     title.object().get<Widget>()->place({0, 0}, {32, 24}, {kFormW - 160, 60});
-    screens::text(panel, "Hint", "Tick what this car does wrong. Tick nothing if it is in order.", screens::kSmall,
-                  pal::mist, TextAlign::Left)
+    screens::text(panel, "Hint", "Tick only what this car does wrong.", screens::kSmall, pal::mist, TextAlign::Left)
         .object()
         .get<Widget>()
         ->place({0, 0}, {32, 84}, {kFormW - 64, 56});
