@@ -13,6 +13,7 @@
 #include "Engine/physics/Rigidbody.h"
 #include "Engine/scene/World.h"
 #include "Kits/traffic/TrafficManager.h"
+#include "Scripts/missions/Car_Referencer.h"
 #include "Scripts/missions/VehiclePicker.h"
 #include "Scripts/powers/GirlScript.h"
 #include "Scripts/powers/PlayerProximitySphereCast.h"
@@ -69,6 +70,8 @@ TrafficManager& traffic(Rig& rig, Object& parent, int cars, int walkers, int cyc
     t.carFactory = [sky](World& w, int variant) -> Object& {
         auto kind = vehicles::Civilian(variant % vehicles::kCivilianKinds);
         Object& car = vehicles::civilianModel(w, kind, variant / vehicles::kCivilianKinds, Vec3(0), 0);
+        // Whole, so that a laser beam resting on it stops it and takes it off the road.
+        car.add<Car_Referencer>().CarHealth = 100;
         if (sky) sky->light(car);
         return car;
     };

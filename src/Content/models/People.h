@@ -43,6 +43,12 @@ eng::Object& bicycle(eng::World& w, eng::Object& parent, eng::Color frame);
 // component on them.
 eng::Object& pistol(eng::World& w, eng::Object& person);
 eng::Object& nightStick(eng::World& w, eng::Object& person);
+// The villains' arms: a sword and an axe pointing ahead of the fist, a shield strapped to the left forearm, and a
+// magician's staff held upright with a stone of its own colour on top.
+eng::Object& sword(eng::World& w, eng::Object& person);
+eng::Object& axe(eng::World& w, eng::Object& person);
+eng::Object& shield(eng::World& w, eng::Object& person);
+eng::Object& staff(eng::World& w, eng::Object& person, eng::Color gem);
 
 // How tall a built person stands, for the size of its capsule.
 float heightOf(const eng::Object& person);

@@ -99,10 +99,12 @@ MeshPtr crank() {
     return m;
 }
 
+uint32_t colourKey(Color c) { return uint32_t(c.r * 255) << 16 | uint32_t(c.g * 255) << 8 | uint32_t(c.b * 255); }
+
 MeshPtr frameMesh(Color frame) {
     // One frame mesh per colour, shared by every bicycle painted so.
     static std::map<uint32_t, MeshPtr> made;
-    uint32_t key = uint32_t(frame.r * 255) << 16 | uint32_t(frame.g * 255) << 8 | uint32_t(frame.b * 255);
+    uint32_t key = colourKey(frame);
     if (auto it = made.find(key); it != made.end()) return it->second;
     const Vec3 seat = rig::kSaddle, crankAt = rig::kCrank, front = rig::kWheelF, back = rig::kWheelB;
     auto tube = [&](MeshBuilder& b, Vec3 a, Vec3 c, float r) {
@@ -128,8 +130,8 @@ MeshPtr frameMesh(Color frame) {
     return made.emplace(key, b.build()).first->second;
 }
 
-Object& held(World& w, Object& person, const char* name, const MeshPtr& mesh) {
-    Object* hand = person.find("Model/Hips/Torso/ArmR/ForearmR");
+Object& held(World& w, Object& person, const char* name, const MeshPtr& mesh, bool left = false) {
+    Object* hand = person.find(left ? "Model/Hips/Torso/ArmL/ForearmL" : "Model/Hips/Torso/ArmR/ForearmR");
     Object& item = piece(w, hand ? *hand : person, name, {0, -0.27f, 0.02f}, mesh);
     return item;
 }
@@ -155,6 +157,52 @@ Object& nightStick(World& w, Object& person) {
             .cylinder(0.032f, 0.032f, 0.03f, 8, kSteel, place({0, 0, -0.02f}, {90, 0, 0}))
             .build();
     return held(w, person, "NightStick", m);
+}
+
+Object& sword(World& w, Object& person) {
+    static const MeshPtr m = MeshBuilder("Sword")
+                                 .box({0.05f, 0.016f, 0.86f}, kSteel, place({0, 0, 0.56f}), 0.006f)
+                                 .wedge({0.05f, 0.016f, 0.1f}, kSteel, place({0, 0, 1.04f}))
+                                 .box({0.22f, 0.04f, 0.04f}, kGold, place({0, 0, 0.11f}), 0.01f)
+                                 .cylinder(0.022f, 0.022f, 0.16f, 8, kSaddle, place({0, 0, 0.02f}, {90, 0, 0}))
+                                 .build();
+    return held(w, person, "Sword", m);
+}
+
+Object& axe(World& w, Object& person) {
+    static const MeshPtr m =
+        MeshBuilder("Axe")
+            .cylinder(0.026f, 0.03f, 0.82f, 8, Color::hex(0x6B4423), place({0, 0, 0.3f}, {90, 0, 0}))
+            .box({0.05f, 0.3f, 0.2f}, kSteel, place({0, 0.12f, 0.62f}), 0.012f)
+            .wedge({0.05f, 0.12f, 0.2f}, kSteel, place({0, 0.32f, 0.62f}, {0, 0, 0}))
+            .build();
+    return held(w, person, "Axe", m);
+}
+
+Object& shield(World& w, Object& person) {
+    static const MeshPtr m = MeshBuilder("Shield")
+                                 .cylinder(0.3f, 0.3f, 0.05f, 16, Color::hex(0x7A2E1F), place({0, 0, 0}, {0, 0, 90}))
+                                 .cylinder(0.2f, 0.2f, 0.06f, 16, kSteel, place({0, 0, 0}, {0, 0, 90}))
+                                 .sphere(0.06f, 8, 6, kGold, place({-0.04f, 0, 0}))
+                                 .build();
+    Object& s = held(w, person, "Shield", m, true);
+    // Strapped to the outside of the forearm, facing out.
+    s.transform().setLocalPosition({-0.08f, -0.14f, 0.02f});
+    return s;
+}
+
+Object& staff(World& w, Object& person, Color gem) {
+    // One staff mesh per stone colour.
+    static std::map<uint32_t, MeshPtr> made;
+    MeshPtr& m = made[colourKey(gem)];
+    // Upright through the fist: its foot near the ground, its stone above the head while the arm hangs.
+    if (!m)
+        m = MeshBuilder("Staff")
+                .cylinder(0.025f, 0.03f, 1.75f, 8, Color::hex(0x5A3A22), place({0, 0.33f, 0}))
+                .cylinder(0.05f, 0.03f, 0.12f, 8, kGold, place({0, 1.22f, 0}))
+                .sphere(0.09f, 12, 8, gem, place({0, 1.34f, 0}))
+                .build();
+    return held(w, person, "Staff", m);
 }
 
 Object& bicycle(World& w, Object& parent, Color frame) {

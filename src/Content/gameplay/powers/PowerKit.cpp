@@ -1,10 +1,12 @@
 // The officer's powers: the five throws, the laser eyes and the fire, each on MainPlayer with its trigger volume a
 // few metres ahead of him, and the templates of what a caught villain, walker or cyclist becomes.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Content/gameplay/Rig.h"
+#include "Content/gameplay/roadside/Roadside.h"
 #include "Content/models/People.h"
 #include "Content/showcase/ShowcaseAnimations.h"
 #include "Content/showcase/ShowcaseEffects.h"
@@ -57,7 +59,8 @@ std::vector<Template> repeated(const Template& t) { return std::vector<Template>
 using Trap = Object& (*)(World&);
 using Person = Object& (*)(World&, int);
 
-// A trap holds a cowering villain; a caught civilian is seen inside it in his own clothes instead, model number n.
+// A trap holds a cowering figure; whoever was caught is seen inside it in his own clothes instead: the walker,
+// cyclist or villain of number n.
 Object& trapWith(World& w, Trap trap, Person person, int n) {
     Object& o = trap(w);
     Object& caught = person(w, n);
@@ -72,18 +75,22 @@ Object& trapWith(World& w, Trap trap, Person person, int n) {
     return o;
 }
 
-// One template a model number, the caught civilian in each.
-std::vector<Template> trapped(Trap trap, Person person) {
+// One template a number, each built for its own number.
+std::vector<Template> numbered(const std::function<Object&(World&, int)>& make) {
     std::vector<Template> list;
-    for (int n = 1; n <= kListLength; ++n)
-        list.push_back([trap, person, n](World& w) -> Object& { return trapWith(w, trap, person, n); });
+    for (int n = 1; n <= kListLength; ++n) list.push_back([make, n](World& w) -> Object& { return make(w, n); });
     return list;
 }
 
-// A body left where the shock caught it: a walker writhing in sparks until its lifetime ends.
-Object& shockedBody(World& w) {
+// The one caught in each.
+std::vector<Template> trapped(Trap trap, Person person) {
+    return numbered([trap, person](World& w, int n) -> Object& { return trapWith(w, trap, person, n); });
+}
+
+// A body left where the shock caught it, writhing in sparks until its lifetime ends: a walker or villain n.
+Object& shockedBody(World& w, Person person, int n) {
     Object& o = w.create("ShockedBody");
-    Object& body = people::walker(w, 1);
+    Object& body = person(w, n);
     body.setParent(&o, false);
     Animator* a = body.find("Model")->get<Animator>();
     a->controller = showcase::stageStates();
@@ -93,16 +100,23 @@ Object& shockedBody(World& w) {
     return o;
 }
 
-// A cyclist or villain the cuffs caught, stood with his hands cuffed until its lifetime ends.
-Object& cuffedFigure(World& w) {
+// Someone the cuffs caught, stood with his hands cuffed until its lifetime ends: a gangster or villain n.
+Object& cuffedFigure(World& w, Person person, int n) {
     Object& o = w.create("CuffedFigure");
-    Object& body = people::gangster(w, 1);
+    Object& body = person(w, n);
     body.setParent(&o, false);
     body.find("Model")->get<Animator>()->controller = showcase::stageStates();
     body.find("Model")->get<Animator>()->play("Scared");
     fx::cuffsOn(w, body);
     o.add<Destroygyro>();
     return o;
+}
+
+using Effect = Object& (*)(World&, Person, int);
+
+// One template a model number, each showing the villain of that number.
+std::vector<Template> villains(Effect effect) {
+    return numbered([effect](World& w, int n) -> Object& { return effect(w, &roadside::villainFigure, n); });
 }
 
 AudioClipPtr clipNamed(World& w, std::string_view name) {
@@ -157,18 +171,15 @@ void buildPowerKit(Rig& rig) {
     Object& hand = w.create("ThrowPosition", &player);
     hand.transform().setLocalPosition({0.3f, 1.5f, 0.5f});
 
-    const Template balloon = [](World& x) -> Object& { return fx::balloonTrap(x); };
-    const Template bubble = [](World& x) -> Object& { return fx::bubbleTrap(x); };
-    const Template cage = [](World& x) -> Object& { return fx::cageTrap(x); };
-    const Template shocked = shockedBody;
-    const Template cuffed = cuffedFigure;
+    const Template shocked = [](World& x) -> Object& { return shockedBody(x, &people::walker, 1); };
+    const Template cuffed = [](World& x) -> Object& { return cuffedFigure(x, &people::gangster, 1); };
 
     {
         const ThrowRig p = throwRig(w, player, "Baloon");
         auto& c = player.add<Baloon_Controller>();
         c.BaloonCollider = p.volume;
         c.BaloonScatter = p.burst;
-        c.EnemyBaloon = repeated(balloon);
+        c.EnemyBaloon = trapped(&fx::balloonTrap, &roadside::villainFigure);
         c.CivilBaloon = trapped(&fx::balloonTrap, &people::walker);
         c.GyroBaloon = trapped(&fx::balloonTrap, &people::cyclist);
         c.Baloon_BT = clipNamed(w, "chime");
@@ -180,7 +191,7 @@ void buildPowerKit(Rig& rig) {
         auto& c = player.add<Bubble_Controller>();
         c.BubbleCollider = p.volume;
         c.BubbleScatter = p.burst;
-        c.EnemyBubbles = repeated(bubble);
+        c.EnemyBubbles = trapped(&fx::bubbleTrap, &roadside::villainFigure);
         c.Bubbles = trapped(&fx::bubbleTrap, &people::walker);
         c.GyroBubble = trapped(&fx::bubbleTrap, &people::cyclist);
         c.BubbleEffect_Fab = [](World& x) -> Object& { return fx::bubbleBall(x); };
@@ -192,7 +203,7 @@ void buildPowerKit(Rig& rig) {
         auto& c = player.add<Cage_Controller>();
         c.CageCollider = p.volume;
         c.CageScatter = p.burst;
-        c.EnemyCage = repeated(cage);
+        c.EnemyCage = trapped(&fx::cageTrap, &roadside::villainFigure);
         c.CivilCage = trapped(&fx::cageTrap, &people::walker);
         c.GyroCage = trapped(&fx::cageTrap, &people::cyclist);
         c.Cage_BT = clipNamed(w, "DemoCageShut");
@@ -204,7 +215,8 @@ void buildPowerKit(Rig& rig) {
         auto& c = player.add<Electrify_Controller>();
         c.ElectrifyCollider = p.volume;
         c.ElectrifyScatter = p.burst;
-        c.CivilElectrify = c.EnemyElectrify = c.GyroElectrify = repeated(shocked);
+        c.CivilElectrify = c.GyroElectrify = repeated(shocked);
+        c.EnemyElectrify = villains(shockedBody);
         Object& stick = people::nightStick(w, player);
         fx::electricTip(w, stick);
         stick.setActive(false);
@@ -217,7 +229,8 @@ void buildPowerKit(Rig& rig) {
         const ThrowRig p = throwRig(w, player, "HandCuffs");
         auto& c = player.add<HandCuffs_Controller>();
         c.HandBox = p.volume;
-        c.EnemyFab = c.GyroFab = repeated(cuffed);
+        c.GyroFab = repeated(cuffed);
+        c.EnemyFab = villains(cuffedFigure);
         c.HandThrow = p.burst;
         c.HandCuff_BT = clipNamed(w, "click");
         c.HandCuffEffect_Fab = [](World& x) -> Object& { return fx::cuffsBall(x); };
