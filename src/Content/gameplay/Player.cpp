@@ -14,6 +14,7 @@
 #include "Scripts/missions/Day5_Trigger.h"
 #include "Scripts/missions/InspectCollider.h"
 #include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/HealthAttack.h"
 #include "Scripts/powers/PlayerProximitySphereCast.h"
 
 namespace game::gameplay {
@@ -50,6 +51,8 @@ void buildPlayer(Rig& rig) {
     body.shape = shape;
     body.maxHealth = 200;
     rig.controller = &body;
+    // The magicians' blasts: each entry of one into him costs him 40.
+    officer.add<HealthAttack>().VThree = &body;
     officer.add<TrafficObstacle>(0.7f);
     auto& mark = officer.add<MinimapMarker>();
     mark.isPlayer = true;

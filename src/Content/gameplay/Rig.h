@@ -78,6 +78,8 @@ void buildStreetLife(Rig& rig);
 void buildHud(Rig& rig);
 // The officer's powers on MainPlayer and their buttons above the punch.
 void buildPowers(Rig& rig);
+// The roadside villain scanner on MainPlayer, with its alerts and music.
+void buildVillainScanner(Rig& rig);
 void buildDriveHud(Rig& rig);
 void buildScreens(Rig& rig);
 // The days' places, sets, people and cut scenes, each in src/Content/gameplay/days/.

@@ -15,6 +15,7 @@
 #include "Kits/character/MeleeWeapon.h"
 #include "Kits/minimap/MinimapMarker.h"
 #include "Scripts/missions/LateDead.h"
+#include "Scripts/powers/AIGangsterDeath.h"
 
 namespace game::gameplay {
 
@@ -73,6 +74,9 @@ Object& dayMarker(World& w, Object& parent, int day, const DayPlace& place) {
     return o;
 }
 
+// The powers' villain model the boss is caught as: the gangster figure he wears.
+constexpr int kBossModel = 3;
+
 }  // namespace
 
 void buildWorld(Rig& rig) {
@@ -94,11 +98,13 @@ void buildWorld(Rig& rig) {
     for (int d = 0; d < 5; ++d) rig.Day_Particles.push_back(&dayMarker(w, days, d + 1, kDayPlaces[d]));
 
     // The gang boss waits across the avenue from the station to try the new officer: he comes for him with a club
-    // when he walks out, and lies down for good when beaten.
+    // when he walks out, and lies down for good when beaten. He is the start gang's villain: the powers know him by
+    // his tag and layer, catch him as villain model 3 (his own figure) and report him down to the officer's picker.
     Object& boss = people::gangster(w, 3);
     boss.name = "GangstaBoss";
+    boss.tag = "Enemy";
     boss.setParent(rig.ENVExtension.get(), false);
-    boss.setLayer("Enemy");
+    boss.setLayer("Xtreme");
     boss.transform().setPosition({38, 0.2f, 10.5f});
     boss.transform().setEulerAngles({0, 190, 0});
     MotorShape shape;
@@ -112,6 +118,7 @@ void buildWorld(Rig& rig) {
     club.damage = 12;
     fighter.weapon = &club;
     fighter.attackInterval = 1.8f;
+    boss.add<StartGangDeath>().MIndex = kBossModel;
     auto& body = boss.add<LateDead>();
     fighter.died.add("LateDeadGangster", [r = Ref<LateDead>(&body)] { r->LateDeadGangster(); });
     boss.setActive(false);

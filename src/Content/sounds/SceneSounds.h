@@ -16,6 +16,7 @@ inline constexpr std::string_view Day = "MusicDay";      // loops
 inline constexpr std::string_view Night = "MusicNight";  // loops
 inline constexpr std::string_view Win = "MusicWin";
 inline constexpr std::string_view Loss = "MusicLoss";
+inline constexpr std::string_view Suspense = "MusicSuspense";  // loops, after a roadside attack begins
 }  // namespace music
 
 struct SoundManagerClip {

@@ -1,21 +1,27 @@
 // The ways into a mission: the five day zones, each the trigger of its map marker with its offer and job panel; the
 // radio and walking offers of every cycle slot, day or side job, with their not-enough-coins panels and the days' job
 // panels; the kill panel; and the phone's missions page.
+#include <memory>
 #include <string>
 
 #include "Content/gameplay/Rig.h"
 #include "Content/gameplay/days/flow/Flow.h"
 #include "Content/gameplay/days/flow/Missions.h"
 #include "Content/screens/Helpers.h"
+#include "Engine/animation/Animator.h"
+#include "Engine/audio/AudioSource.h"
+#include "Engine/audio/AudioSystem.h"
+#include "Engine/graphics/GraphicsSystem.h"
+#include "Engine/graphics/Renderers.h"
 #include "Engine/physics/Collider.h"
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Label.h"
-#include "Scripts/missions/AutoClose.h"
 #include "Scripts/missions/Day1_Opener.h"
 #include "Scripts/missions/GameManager.h"
 #include "Scripts/missions/MissionCycle.h"
 #include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/MonsterKillPanelDisable.h"
 
 namespace game::gameplay {
 
@@ -113,6 +119,48 @@ RefList<Object> offerScreens(Rig& rig, Object& canvas, bool radio) {
     return out;
 }
 
+// Below the villain alerts, so that a villain felled while its alert still shows leaves both readable.
+constexpr float kKillPanelTop = 380;
+
+// The kill panel's states: at rest, and "MosnKill", in which the medal (its joint "Icon") bobs up and swells in
+// beats for as long as the panel shows.
+ControllerPtr killPanelStates() {
+    static const ControllerPtr states = [] {
+        auto c = std::make_shared<AnimatorController>();
+        auto rest = std::make_shared<AnimationClip>("KillPanelRest");
+        rest->key(0, Pose().set("Icon", Vec3(0), Quat(1, 0, 0, 0)));
+        c->addState("Idle", rest);
+        auto beat = std::make_shared<AnimationClip>("KillPanelMedal");
+        const float kBeat[][3] = {{0, 0, 0}, {0.18f, -16, 0.35f}, {0.42f, 0, 0.05f}, {0.62f, -7, 0.18f}, {0.9f, 0, 0}};
+        for (const auto& k : kBeat) beat->key(k[0], Pose().set("Icon", Vec3(0, k[1], k[2]), Quat(1, 0, 0, 0)));
+        c->addState("MosnKill", beat);
+        return c;
+    }();
+    return states;
+}
+
+// A rect on the screen does not follow its transform, so the medal's joint, which the panel's animator moves, is
+// read back into the medal's rect: x and y move it in reference pixels, z grows it (0.2 is a fifth larger). The
+// panel keeps beside the camera, so that its animator runs at the full frame rate of things close by.
+struct MedalFromJoint : Component {
+    Ref<Widget> medal;
+    Vec2 restMin{0}, restMax{0};
+    void start() override {
+        restMin = medal->offsetMin;
+        restMax = medal->offsetMax;
+    }
+    void lateUpdate() override {
+        if (!medal) return;
+        if (const Camera* eye = world().system<GraphicsSystem>().mainCamera())
+            transform().setPosition(eye->transform().position());
+        const Vec3 joint = medal->transform().localPosition();
+        const Vec2 centre = (restMin + restMax) * 0.5f + Vec2(joint.x, joint.y);
+        const Vec2 half = (restMax - restMin) * (0.5f * (1 + joint.z));
+        medal->offsetMin = centre - half;
+        medal->offsetMax = centre + half;
+    }
+};
+
 }  // namespace
 
 void buildOffers(Rig& rig) {
@@ -156,15 +204,24 @@ void buildOffers(Rig& rig) {
     vp.NE_CarAbort = &carAbort;
     vp.NE_WalkingAbort = &walkAbort;
 
-    // The kill panel shows for a few seconds and goes by itself.
+    // The kill panel: the medal bobs and swells while the coins ring, and the panel goes by itself.
     Object& kill = screens::panel(offers, "MonsterKillPanel", pal::ink.withAlpha(0.9f), 36);
-    kill.get<Widget>()->place({0.5f, 0}, {0, 150}, {720, 110});
-    screens::icon(kill, "Icon", "military_tech", pal::gold).object().get<Widget>()->place({0, 0.5f}, {24, 0}, {70, 70});
+    kill.get<Widget>()->place({0.5f, 0}, {0, kKillPanelTop}, {720, 110});
+    kill.get<Image>()->raycastTarget = false;
+    Image& medal = screens::icon(kill, "Icon", "military_tech", pal::gold);
+    medal.object().get<Widget>()->place({0, 0.5f}, {24, 0}, {70, 70});
     screens::text(kill, "Text", "Villain down! +50 coins", screens::kBody, pal::gold)
         .object()
         .get<Widget>()
         ->stretch(110, 10, 24, 10);
-    kill.add<AutoClose>().CloseTime = 6;
+    kill.add<Animator>(killPanelStates());
+    kill.add<MedalFromJoint>().medal = medal.object().get<Widget>();
+    auto& shown = kill.add<MonsterKillPanelDisable>();
+    auto& jingle = kill.add<AudioSource>();
+    jingle.volume = 0.8f;
+    shown.Player = &jingle;
+    shown.Collection = w.system<AudioSystem>().library.get("CoinsCollected");
+    shown.Soundmanager = gm.SoundManagerSource;
     kill.setActive(false);
     vp.MonsterKillPanel = &kill;
 

@@ -131,6 +131,7 @@ Object& videoPanel(Object& ui, GameManager& gm) {
 void buildPowers(Rig& rig) {
     GameManager& gm = *rig.GM;
     buildPowerKit(rig);
+    buildVillainScanner(rig);
     const auto cast = casts(*rig.MainPlayer);
 
     Object& ui = *rig.GameUI;
