@@ -148,12 +148,12 @@ struct Ram : DriveTasks {
         auto& t = car->add<Tracker>();
         t.GM = gm;
         t.canCollide = true;
-        t.DamageBar = obj("DamageBar").add<eng::Image>();
+        t.DamageBar = obj("DamageBar").template add<eng::Image>();
         t.Damage_Parent = obj("Damage_Parent", false);
         t.WarningPanel = obj("WarningPanel", false);
         t.target = escort;
-        t.DistanceCalculator = obj("DistanceCalculator").add<eng::Label>();
-        t.timerText = obj("timerText").add<eng::Label>();
+        t.DistanceCalculator = obj("DistanceCalculator").template add<eng::Label>();
+        t.timerText = obj("timerText").template add<eng::Label>();
         t.Fire = obj("Fire", false);
         t.Smoke = obj("Smoke", false);
         tracker = &t;

@@ -74,7 +74,7 @@ Height tower(Meshes& m, const Lot& lot) {
                 int n = std::max(2, int(len / 3.2f));
                 for (int i = 0; i < n; ++i) {
                     float u = -len / 2 + len * (float(i) + 0.5f) / float(n);
-                    l.pane(side, u * (side % 2 ? 1 : 1), y, {1.3f, 1.9f}, glass,
+                    l.pane(side, u, y, {1.3f, 1.9f}, glass,
                            lit && mix(s, unsigned(f * 31 + i), unsigned(side)) % 3 != 0);
                 }
             } else {

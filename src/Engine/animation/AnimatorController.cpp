@@ -51,9 +51,4 @@ const AnimatorState* AnimatorController::find(std::string_view name) const {
     return nullptr;
 }
 
-const std::string& AnimatorController::defaultState() const {
-    static const std::string none;
-    return states_.empty() ? none : states_.front().name;
-}
-
 }  // namespace eng

@@ -36,7 +36,6 @@ public:
     AnimatorState& addBlendTree(std::string name, std::string parameter, std::vector<BlendMotion> motions,
                                 float speed = 1);
     const AnimatorState* find(std::string_view name) const;
-    const std::string& defaultState() const;
     const std::vector<AnimatorState>& states() const { return states_; }
 
 private:

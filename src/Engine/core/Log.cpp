@@ -9,7 +9,6 @@ namespace {
 struct Sinks {
     std::vector<std::pair<int, LogSink>> list;
     int next = 1;
-    bool console = true;
     LogLevel consoleLevel = LogLevel::Info;
 };
 Sinks& sinks() {
@@ -21,7 +20,7 @@ constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
 
 void write(LogLevel level, std::string_view line) {
     auto& s = sinks();
-    if (s.console && level >= s.consoleLevel)
+    if (level >= s.consoleLevel)
         std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], int(line.size()), line.data());
     // A sink may add or remove sinks; walk a copy.
     auto copy = s.list;
@@ -37,7 +36,6 @@ int addSink(LogSink sink) {
 void removeSink(int id) {
     std::erase_if(sinks().list, [id](auto& p) { return p.first == id; });
 }
-void setConsole(bool on) { sinks().console = on; }
 void setConsoleLevel(LogLevel level) { sinks().consoleLevel = level; }
 
 }  // namespace eng::log

@@ -33,8 +33,6 @@ void error(fmt::format_string<A...> f, A&&... a) {
 // Sinks receive every line. Returns an id for removeSink.
 int addSink(LogSink sink);
 void removeSink(int id);
-// Whether lines also go to standard error (on by default).
-void setConsole(bool on);
 // The lowest level that reaches the console.
 void setConsoleLevel(LogLevel level);
 

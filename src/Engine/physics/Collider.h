@@ -68,10 +68,6 @@ public:
     SphereCollider() = default;
     explicit SphereCollider(float radius, Vec3 center = Vec3(0)) : radius_(radius) { setCenter(center); }
     float radius() const { return radius_; }
-    void setRadius(float r) {
-        radius_ = r;
-        changed();
-    }
     ShapeDesc shape() const override { return {ShapeDesc::Kind::Sphere, Vec3(0), radius_}; }
 
 private:
@@ -88,18 +84,6 @@ public:
     float radius() const { return radius_; }
     float height() const { return height_; }
     int direction() const { return direction_; }
-    void setRadius(float r) {
-        radius_ = r;
-        changed();
-    }
-    void setHeight(float h) {
-        height_ = h;
-        changed();
-    }
-    void setDirection(int axis) {
-        direction_ = axis;
-        changed();
-    }
     ShapeDesc shape() const override { return {ShapeDesc::Kind::Capsule, Vec3(0), radius_, height_, direction_}; }
 
 private:

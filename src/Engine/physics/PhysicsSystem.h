@@ -30,7 +30,6 @@ public:
 
     // The layer collision matrix: colliders on layers that ignore each other neither touch nor trigger.
     void ignoreLayerCollision(int a, int b, bool ignore = true);
-    bool layersCollide(int a, int b) const { return (layerMasks_[a & 31] >> (b & 31)) & 1u; }
 
     // Queries see the poses of the last step, and colliders switched on since.
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit,

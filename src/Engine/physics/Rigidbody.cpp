@@ -61,8 +61,6 @@ void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
     }
 }
 
-void Rigidbody::addRelativeTorque(Vec3 t, ForceMode mode) { addTorque(rotation_ * t, mode); }
-
 void Rigidbody::onEnable() { world().system<PhysicsSystem>().addBody(*this); }
 
 void Rigidbody::onDisable() {

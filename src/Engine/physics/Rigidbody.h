@@ -44,7 +44,6 @@ public:
     void addRelativeForce(Vec3 localForce, ForceMode mode = ForceMode::Force);
     void addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
     void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
-    void addRelativeTorque(Vec3 localTorque, ForceMode mode = ForceMode::Force);
 
     // Kinematic bodies travel there over the next step, pushing what they meet; dynamic ones are placed there.
     void movePosition(Vec3 p) { movePosition_ = p; }

@@ -62,6 +62,5 @@ void Component::scheduleCall(double delay, bool real, double interval, void (*th
 }
 
 void Component::run(Sequence sequence) { world().startSequence(*this, std::move(sequence)); }
-void Component::stopSequences() { world().endSequencesOf(*this); }
 
 }  // namespace eng

@@ -64,18 +64,14 @@ public:
     // The immediate-mode hook: draws labels in screen rectangles.
     virtual void onGui(Gui&) {}
 
-    // A timed call of one of this component's own methods, after `delay` of game time (or real time).
+    // A timed call of one of this component's own methods, after `delay` of game time.
     template <class T>
     void after(Seconds delay, void (T::*method)());
-    template <class T>
-    void afterReal(Seconds delay, void (T::*method)());
     // Calls `method` after `first`, then every `interval`, until the component dies.
     template <class T>
     void every(Seconds first, Seconds interval, void (T::*method)(), bool realTime = false);
     // Starts a timed sequence: it runs at once up to its first wait.
     void run(Sequence sequence);
-    // Ends every sequence this component started.
-    void stopSequences();
 
 private:
     friend class Object;
@@ -105,11 +101,6 @@ template <class T>
 void Component::after(Seconds delay, void (T::*method)()) {
     static_assert(std::is_base_of_v<Component, T>);
     scheduleCall(delay.count(), false, -1, &callMember<T>, &method, sizeof(method));
-}
-
-template <class T>
-void Component::afterReal(Seconds delay, void (T::*method)()) {
-    scheduleCall(delay.count(), true, -1, &callMember<T>, &method, sizeof(method));
 }
 
 template <class T>

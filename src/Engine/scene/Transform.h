@@ -19,7 +19,6 @@ public:
     Vec3 localPosition() const { return localPos_; }
     Quat localRotation() const { return localRot_; }
     Vec3 localScale() const { return localScale_; }
-    Vec3 localEulerAngles() const { return toEuler(localRot_); }
     // Setting what a transform already holds changes nothing, and marks nothing below it as moved.
     void setLocalPosition(Vec3 p);
     void setLocalRotation(Quat q);

@@ -195,7 +195,7 @@ void World::startSequence(Component& owner, Sequence s) {
     SequenceState st;
     st.handle = s.release();
     st.owner = Ref<Component>(&owner);
-    sequences_.emplace(id, std::move(st));
+    sequences_.emplace(id, st);
     ++owner.sequences_;
     resumeSequence(id);
 }
@@ -549,6 +549,8 @@ void World::loadSceneNow(std::string_view name) {
 }
 
 void World::replaceScene(const SceneEntry& e) {
+    // Building a scene is a long frame, and nothing reaches the disk during it: what changed before goes there now.
+    if (settings_.dirty()) settings_.save();
     eachSystem("scene load", [](System& s) { s.beforeSceneLoad(); });
     std::vector<Ref<Object>> old;
     for (Object* r : roots_)

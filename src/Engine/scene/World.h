@@ -81,7 +81,6 @@ public:
     uint32_t layerMask(std::initializer_list<std::string_view> names);
 
     // Scenes.
-    void setCatalog(const SceneCatalog* c) { catalog_ = c; }
     const SceneCatalog* catalog() const { return catalog_; }
     // Loads at the end of this frame. Unknown names are logged and ignored.
     void loadScene(std::string_view name);
@@ -97,7 +96,6 @@ public:
     void step(float realDelta);
     // The quit hooks, then everything destroyed. Safe to call more than once.
     void shutdown();
-    bool isShutDown() const { return shutDown_; }
 
     // Systems.
     template <class T>

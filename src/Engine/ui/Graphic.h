@@ -29,7 +29,6 @@ public:
     // Whether touches stop here. A hit lands on the topmost target and goes to the controls on it or above it.
     bool raycastTarget = true;
 
-    void setColor(Color c) { color = c; }
     // `rect` is the object's screen rect.
     virtual void draw(const Paint& paint, Rect rect) = 0;
 };

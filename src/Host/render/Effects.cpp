@@ -97,7 +97,6 @@ void Effects::drawLines(GraphicsSystem& graphics, const EffectView& view, Textur
 }
 
 void Effects::drawParticles(GraphicsSystem& graphics, const EffectView& view, TextureCache& textures) {
-    sprites_ = 0;
     auto& systems = graphics.list<ParticleSystem>();
     if (systems.empty()) return;
     // Whole systems back to front, and the particles of each too.
@@ -137,7 +136,6 @@ void Effects::drawParticles(GraphicsSystem& graphics, const EffectView& view, Te
             vertices_.push_back({c + r + u, {1, 0}, color});
             quadIndices(indices_, base);
         }
-        sprites_ += particles.size();
         flush(system->material.get(), kPuff, view, textures, graphics);
     }
 }

@@ -32,7 +32,6 @@ public:
 
     void drawLines(GraphicsSystem& graphics, const EffectView& view, TextureCache& textures);
     void drawParticles(GraphicsSystem& graphics, const EffectView& view, TextureCache& textures);
-    size_t lastSprites() const { return sprites_; }
 
 private:
     // One run of vertices (quads as index pairs of triangles) with its material.
@@ -44,7 +43,6 @@ private:
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<SpriteVertex> vertices_;
     std::vector<uint32_t> indices_;
-    size_t sprites_ = 0;
 };
 
 }  // namespace eng

@@ -56,7 +56,6 @@ public:
     float throttleInput() const { return throttle_; }
     float brakeInput() const { return brake_; }
     float steerInput() const { return steer_; }
-    bool handbrakeInput() const { return handbrake_; }
 
     // Metres per second along the car's nose; below zero when backing.
     float forwardSpeed() const { return forwardSpeed_; }

@@ -57,7 +57,7 @@ Vec3 CharacterMotor::step(const PhysicsSystem& physics, Vec3 feet, Vec3 horizont
     if (grounded_) {
         // Down kerbs and small drops the feet follow the ground; beyond a step the capsule starts to fall.
         if (auto ground = groundUnder(physics, feet, shape.stepHeight)) {
-            feet.y = groundHeight_ = *ground;
+            feet.y = *ground;
             verticalSpeed_ = 0;
             return feet;
         }
@@ -67,7 +67,7 @@ Vec3 CharacterMotor::step(const PhysicsSystem& physics, Vec3 feet, Vec3 horizont
     float dy = verticalSpeed_ * dt;
     if (dy <= 0) {
         if (auto ground = groundUnder(physics, feet, -dy); ground && *ground >= feet.y + dy) {
-            feet.y = groundHeight_ = *ground;
+            feet.y = *ground;
             grounded_ = true;
             verticalSpeed_ = 0;
             return feet;

@@ -30,8 +30,6 @@ public:
 
     bool grounded() const { return grounded_; }
     float verticalSpeed() const { return verticalSpeed_; }
-    // The ground's height under the feet after the last step, when grounded.
-    float groundHeight() const { return groundHeight_; }
     void setVerticalSpeed(float v) { verticalSpeed_ = v; }
     void setGrounded(bool on) { grounded_ = on; }
 
@@ -45,7 +43,6 @@ private:
 
     bool grounded_ = false;
     float verticalSpeed_ = 0;
-    float groundHeight_ = 0;
 };
 
 }  // namespace eng

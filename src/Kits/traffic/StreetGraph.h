@@ -42,7 +42,6 @@ struct LaneRef {
     int edge = -1;
     bool forward = true;
     int lane = 0;
-    bool valid() const { return edge >= 0; }
     bool operator==(const LaneRef&) const = default;
 };
 

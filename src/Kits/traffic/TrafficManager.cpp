@@ -73,11 +73,6 @@ TrafficCar& TrafficManager::adopt(Object& o, LaneRef lane, float along) {
     return static_cast<TrafficCar&>(*a.ai);
 }
 
-void TrafficManager::placeCar(TrafficCar& car, LaneRef lane, float along) {
-    for (Agent& a : agents_)
-        if (a.ai.get() == &car) placeVehicle(a, lane, along);
-}
-
 size_t TrafficManager::count(Kind k) const {
     size_t n = 0;
     for (const Agent& a : agents_) n += a.kind == k && a.object;

@@ -35,8 +35,6 @@ public:
     float minSpawnDistance = 70;     // a recycled one reappears at least this far from the player
     Vec3 carSize{1.9f, 1.5f, 4.4f};  // the collider given to a car that comes without one
 
-    // A way of putting a car or a person down somewhere else: used by tests and by the pool.
-    void placeCar(TrafficCar& car, LaneRef lane, float along);
     size_t count(Kind k) const;
     // Live agents of a kind within `distance` of a point.
     int countNear(Kind k, Vec3 at, float distance) const;

@@ -101,7 +101,6 @@ private:
     void sound(eng::Ref<eng::AudioSource>& source, const eng::AudioClipPtr& clip);
     void shake(float duration, float magnitude);
     void spawnAt(const Template& t, eng::Object& place);
-    eng::Sequence throwOpening(const Template& projectile);
 };
 
 // Sets the unlock key of power `number` (1..7); any other number sets nothing.
