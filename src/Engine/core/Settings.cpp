@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <ctime>
@@ -21,8 +22,8 @@ namespace eng {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, Settings::Value, std::less<>>;
 
-// The file behind a store: `save.json`, with `save.json.bak` as the last good copy. A write goes to a file beside,
-// is synced and renamed over, so a kill at any moment leaves the old state or the new. Writes run on a thread of
+// The file behind a store: `save.json`, with `save.json.bak` as the last good copy. A write goes to a file beside and
+// is renamed over, then synced, so a kill at any moment leaves the old state or the new. Writes run on a thread of
 // their own so that the frame never waits for the disk, except on an explicit save.
 class SettingsFile {
 public:
@@ -45,12 +46,18 @@ public:
         return std::exchange(lastFailed_, false);
     }
     const fs::path& path() const { return path_; }
+    // The machine's clock, in seconds, at the first change not yet queued for the disk.
+    void changed() {
+        if (changedAt_ < 0) changedAt_ = clock();
+    }
+    bool changedFor(double seconds) const { return changedAt_ >= 0 && clock() - changedAt_ >= seconds; }
 
 private:
     void loop();
     bool writeNow(const std::string& text);
     void complain(int err);
     static bool parse(const fs::path& p, Values& out, bool& existed);
+    static double clock();
 
     fs::path path_;
     std::mutex m_;
@@ -61,7 +68,8 @@ private:
     bool stop_ = false;
     uint64_t queued_ = 0, written_ = 0;
     bool lastFailed_ = false;
-    bool failing_ = false;  // touched by the writer thread only
+    bool failing_ = false;   // touched by the writer thread only
+    double changedAt_ = -1;  // touched by the game's thread only
     std::thread worker_;
 };
 
@@ -76,7 +84,11 @@ bool SettingsFile::parse(const fs::path& p, Values& out, bool& existed) {
     if (j.is_discarded() || !j.is_object()) return false;
     Values v;
     for (auto& [k, val] : j.items()) {
-        if (val.is_number_integer() && val.get<int64_t>() >= INT32_MIN && val.get<int64_t>() <= INT32_MAX)
+        // A number past the signed range comes as unsigned, and would read back as a small negative one.
+        if (val.is_number_unsigned() && val.get<uint64_t>() <= uint64_t(INT32_MAX))
+            v[k] = int(val.get<uint64_t>());
+        else if (val.is_number_integer() && !val.is_number_unsigned() && val.get<int64_t>() >= INT32_MIN &&
+                 val.get<int64_t>() <= INT32_MAX)
             v[k] = int(val.get<int64_t>());
         else if (val.is_string())
             v[k] = val.get<std::string>();
@@ -128,10 +140,9 @@ bool SettingsFile::writeNow(const std::string& text) {
         complain(errno);
         return false;
     }
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    int err = errno;
-    ::close(fd);
-    if (!ok) {
+    if (!writeAll(fd, text)) {
+        const int err = errno;
+        ::close(fd);
         ::unlink(tmp.c_str());
         complain(err);
         return false;
@@ -140,18 +151,31 @@ bool SettingsFile::writeNow(const std::string& text) {
     // leaves the backup, which load() takes.
     fs::path backup = path_.string() + ".bak";
     if (fs::exists(path_, ec)) {
-        if (::link(path_.c_str(), (backup.string() + ".new").c_str()) == 0)
-            ::rename((backup.string() + ".new").c_str(), backup.c_str());
+        // A kill between the link and the rename leaves the link behind; it would block every later backup.
+        const std::string link = backup.string() + ".new";
+        ::unlink(link.c_str());
+        if (::link(path_.c_str(), link.c_str()) == 0) ::rename(link.c_str(), backup.c_str());
     }
     if (::rename(tmp.c_str(), path_.c_str()) != 0) {
         complain(errno);
+        ::close(fd);
         ::unlink(tmp.c_str());
         return false;
     }
+    // From the rename on, a kill finds the new state whole. The sync comes after it, so that a busy disk holds back
+    // the next start by one sync at the most; a power cut before the sync is over leaves the backup, which the write
+    // before synced.
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
     int dir = ::open(path_.parent_path().empty() ? "." : path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
+    }
+    if (!synced) {
+        complain(err);
+        return false;
     }
     failing_ = false;
     return true;
@@ -163,7 +187,12 @@ void SettingsFile::complain(int err) {
     failing_ = true;
 }
 
+double SettingsFile::clock() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void SettingsFile::write(std::string text, bool wait) {
+    changedAt_ = -1;
     std::unique_lock lock(m_);
     pending_ = std::move(text);
     hasPending_ = true;
@@ -254,11 +283,12 @@ void Settings::clear() {
 void Settings::touch() {
     if (!dirty_) dirtySince_ = now_;
     dirty_ = true;
+    if (file_) file_->changed();
 }
 
 static std::string serialise(const Values& values) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [k, v] : values) std::visit([&](auto& x) { j[k] = x; }, v);
+    for (auto& [name, v] : values) std::visit([&j, &k = name](auto& x) { j[k] = x; }, v);
     return j.dump(2) + "\n";
 }
 
@@ -272,7 +302,11 @@ void Settings::tick(double realNow) {
     if (file_ && file_->takeFailure()) touch();
     if (!dirty_) return;
     if (dirtySince_ < 0) dirtySince_ = realNow;
-    if (realNow - dirtySince_ < 0.5) return;
+    // A quarter of a second of the game's clock or of the machine's, whichever passes first: long frames hold the
+    // game's clock back (each counts for a tenth of a second at most), and the disk must not fall behind with it. The
+    // rest of the second is for the disk.
+    constexpr double kGather = 0.25;
+    if (realNow - dirtySince_ < kGather && !(file_ && file_->changedFor(kGather))) return;
     dirty_ = false;
     if (file_) file_->write(serialise(values_), false);
 }

@@ -1,5 +1,7 @@
 #include "Services/local/LocalRemoteConfig.h"
 
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -154,13 +156,19 @@ bool LocalRemoteConfig::getBool(std::string_view key, bool fallback) const {
 int LocalRemoteConfig::getInt(std::string_view key, int fallback) const {
     auto it = values_->json.find(key);
     if (it == values_->json.end() || !it->is_number_integer()) return fallback;
+    // A number past the signed range comes as unsigned, and would read as a small negative one.
+    if (it->is_number_unsigned())
+        return it->get<uint64_t>() > uint64_t(INT32_MAX) ? fallback : int(it->get<uint64_t>());
     const auto v = it->get<int64_t>();
     return v < INT32_MIN || v > INT32_MAX ? fallback : int(v);
 }
 
 float LocalRemoteConfig::getFloat(std::string_view key, float fallback) const {
     auto it = values_->json.find(key);
-    return it != values_->json.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == values_->json.end() || !it->is_number()) return fallback;
+    // A number that no float holds (the text allows any size) does not fit, as with the ints.
+    const double v = it->get<double>();
+    return std::abs(v) <= double(FLT_MAX) ? float(v) : fallback;
 }
 
 std::string LocalRemoteConfig::getString(std::string_view key, std::string fallback) const {
