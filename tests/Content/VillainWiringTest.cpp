@@ -1,6 +1,7 @@
-// The villains' ties to the officer in the game scene: a blast volume that reaches him costs him 40 health at each
-// entry, and the gang boss, caught by a power, goes down as a villain does: the kill panel with its medal beating and
-// its coins, 50 coins, and the walking offer a minute after the report.
+// The villains' ties to the officer in the game scene: the scanner on him, armed, puts a scene where a walker was
+// and shows its alert; a blast volume that reaches him costs him 40 health at each entry; and the gang boss, caught
+// by a power, goes down as a villain does: the kill panel with its medal beating and its coins, 50 coins, and the
+// walking offer a minute after the report.
 #include <gtest/gtest.h>
 
 #include "Content/scenes/GamePlay.h"
@@ -13,7 +14,9 @@
 #include "Scripts/missions/VehiclePicker.h"
 #include "Scripts/powers/AIGangsterDeath.h"
 #include "Scripts/powers/Bubble_Controller.h"
+#include "Scripts/powers/GirlScript.h"
 #include "Scripts/powers/MonsterKillPanelDisable.h"
+#include "Scripts/powers/MonsterRayCastChecker.h"
 #include "Settings/Keys.h"
 
 using namespace eng;
@@ -108,4 +111,27 @@ TEST_F(VillainWiring, TheGangBossCaughtByAPowerGoesDownAsAVillainWithKillPanelCo
     EXPECT_FALSE(offer.activeInHierarchy());
     seconds(1.5);
     EXPECT_TRUE(offer.activeInHierarchy());
+}
+
+// Armed on foot, the scanner takes the first walker ahead of the officer for the next scene (here the fourth, a
+// gang's): the gang's second alert shows 2 s later and goes by itself.
+TEST_F(VillainWiring, TheArmedScannerTakesAWalkerAheadForTheNextSceneAndItsAlert) {
+    auto& scanner = *officer->get<MonsterRayCastChecker>();
+    EXPECT_FALSE(scanner.CompleteSpawned);
+    EXPECT_EQ(gm->VP->MC.get(), &scanner);
+    EXPECT_EQ(scanner.BGRunner.get(), gm->BG_Sound.get());
+    GirlScript* walker = nullptr;
+    for (GirlScript* g : world.findAll<GirlScript>())
+        if (g->type == 1 && g->object().activeInHierarchy()) walker = g;
+    ASSERT_TRUE(walker);
+    settings.set(keys::SpawnPrefIndex, 4);
+    scanner.CanDetectSpawning = scanner.canEnterFunc = true;
+    walker->transform().setPosition(officer->transform().transformPoint({0, 0, 12}));
+    frames(3);
+    EXPECT_EQ(settings.get(keys::SpawnPrefIndex), 5);
+    EXPECT_FALSE(scanner.GangsterAlert2->activeInHierarchy());
+    seconds(2.1);
+    EXPECT_TRUE(scanner.GangsterAlert2->activeInHierarchy());
+    seconds(6);
+    EXPECT_FALSE(scanner.GangsterAlert2->activeInHierarchy());  // gone by itself
 }

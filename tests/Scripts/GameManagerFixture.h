@@ -17,6 +17,7 @@
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Label.h"
 #include "Kits/minimap/MinimapMarker.h"
+#include "PlayerScriptsFixture.h"
 #include "Scripts/missions/Day5_Trigger.h"
 #include "Scripts/missions/GameManager.h"
 #include "Scripts/missions/InspectCollider.h"
@@ -267,6 +268,7 @@ inline void buildGamePlay(eng::World& w) {
     auto& picker = gm.MainPlayer->add<VehiclePicker>();
     picker.VSpawn_Btn = gm.VSpawn;
     picker.MC = scanner;
+    addThrowPowers(*gm.MainPlayer, picker);
     // The checkpost's reach and the suspects' microphones, both off until a day needs them.
     gm.MainPlayer->add<InspectCollider>().GM = gm;
     gm.MainPlayer->add<Day5_suspectScript>().setEnabled(false);

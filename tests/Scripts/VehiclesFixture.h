@@ -22,6 +22,8 @@
 #include "Scripts/missions/NitroFinder.h"
 #include "Scripts/missions/RCCController.h"
 #include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/MonsterRayCastChecker.h"
+#include "Scripts/powers/PlayerProximitySphereCast.h"
 #include "Settings/Keys.h"
 
 inline constexpr const char* kVehicleTags[9] = {
@@ -52,6 +54,8 @@ inline void buildVehicleScene(eng::World& w) {
     me.transform().setPosition(kPlayerStart);
     me.add<eng::MinimapMarker>().isPlayer = true;
     VehiclePicker& vp = me.add<VehiclePicker>();
+    me.add<PlayerProximitySphereCast>();
+    vp.MC = &me.add<MonsterRayCastChecker>();
 
     camera(obj("FallbackCamera"), 0);
     eng::Object& carController = obj("CarController", false);

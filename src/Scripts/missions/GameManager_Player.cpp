@@ -6,7 +6,14 @@
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/World.h"
 #include "Scripts/missions/GameManager.h"
+#include "Scripts/missions/SwitchScripts.h"
 #include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/Baloon_Controller.h"
+#include "Scripts/powers/Bubble_Controller.h"
+#include "Scripts/powers/Cage_Controller.h"
+#include "Scripts/powers/Electrify_Controller.h"
+#include "Scripts/powers/HandCuffs_Controller.h"
+#include "Scripts/powers/MonsterRayCastChecker.h"
 #include "Scripts/powers/PlayerProximitySphereCast.h"
 #include "Settings/Keys.h"
 
@@ -14,23 +21,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A component the player must carry: missing, it fails the hook that switches it, as a missing reference does.
-template <class Script>
-void switchScript(eng::Object& player, bool on) {
-    eng::Ref<Script>(player.get<Script>())->setEnabled(on);
-}
-
-// The player's on-foot components that a mission switches off, in the order they are switched.
-template <class... Script>
-void switchScripts([[maybe_unused]] eng::Object& player, [[maybe_unused]] bool on) {
-    (switchScript<Script>(player, on), ...);
-}
-
-// The order they are switched in: the civilians' sweep, then the vehicles. To come with their components, in this
-// order: MonsterRayCastChecker between the two, then Bubble_Controller, HandCuffs_Controller, Cage_Controller,
-// Baloon_Controller, Electrify_Controller. The laser eye and the fire stay as they are.
+// The player's on-foot components that a mission switches off, in the order they are switched: the civilians'
+// culling, the villain scanner, the vehicles, then the five throw powers. The laser eye and the fire stay as they are.
 void switchPlayerScripts(eng::Object& player, bool on) {
-    switchScripts<PlayerProximitySphereCast, VehiclePicker>(player, on);
+    switchScripts<PlayerProximitySphereCast, MonsterRayCastChecker, VehiclePicker, Bubble_Controller,
+                  HandCuffs_Controller, Cage_Controller, Baloon_Controller, Electrify_Controller>(player, on);
 }
 
 }  // namespace

@@ -2,22 +2,19 @@
 #include "Engine/scene/World.h"
 #include "Kits/minimap/MinimapMarker.h"
 #include "Scripts/missions/Markers.h"
+#include "Scripts/missions/SwitchScripts.h"
 #include "Scripts/missions/VehiclePicker.h"
+#include "Scripts/powers/MonsterRayCastChecker.h"
+#include "Scripts/powers/PlayerProximitySphereCast.h"
 
-namespace {
-
-// A component the player must carry: missing, it fails the hook that switches it, as a missing reference does.
-template <class Script>
-void switchScript(eng::Object& player, bool on) {
-    eng::Ref<Script>(player.get<Script>())->setEnabled(on);
+// Disabling the scanner stops it and writes `OnRoad` = 1; enabling it writes 0 and arms it again.
+void VehiclePicker::ScriptsController_Disable() {
+    switchScripts<PlayerProximitySphereCast, eng::MinimapMarker, MonsterRayCastChecker>(object(), false);
 }
 
-}  // namespace
-
-// The civilian culling and the villain scanner come with their components; the minimap mark is the one here now.
-void VehiclePicker::ScriptsController_Disable() { switchScript<eng::MinimapMarker>(object(), false); }
-
-void VehiclePicker::ScriptsController_Enable() { switchScript<eng::MinimapMarker>(object(), true); }
+void VehiclePicker::ScriptsController_Enable() {
+    switchScripts<MonsterRayCastChecker, PlayerProximitySphereCast, eng::MinimapMarker>(object(), true);
+}
 
 // A missing entry ends the loop quietly and leaves the later ones as they are.
 void VehiclePicker::RideTraffic_Enable() {

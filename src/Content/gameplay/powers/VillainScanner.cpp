@@ -37,7 +37,7 @@ constexpr std::array<AlertWords, 6> kAlerts{{
     {"MonsterAlert2", "warning", "Screams up ahead: a creature is hunting walkers!",
      "Get close before it strikes again."},
     {"MonsterAlert3", "whatshot", "A monster has cornered people on the pavement!",
-     "Stop it with a power, not your fists."},
+     "Keep your distance and use a power."},
     {"GangsterAlert1", "gpp_maybe", "A gangster is robbing people nearby!", "Get there and take him down."},
     {"GangsterAlert2", "report", "Gunman ahead: he holds a crowd at gunpoint!", "Use a power before he shoots."},
     {"GangsterAlert3", "local_police", "A street gang is terrorising the block!", "Put their boss out of action."},

@@ -1,13 +1,10 @@
 // The end screens as a day needs them. The failed screen, which free roam shows after a death with its respawn, offers
-// the day's restart instead while a day runs. The success screen pays the day's coins first, then offers the next
-// mission, the way back to the city and the menu; the next mission only when it is a day, since side jobs are not
-// on the radio yet.
+// the day's restart instead while a day runs. The success screen pays the mission's coins first, then offers the
+// next mission of the cycle, the way back to the city and the menu.
 #include "Content/gameplay/days/flow/Flow.h"
 #include "Content/screens/Helpers.h"
 #include "Engine/ui/Label.h"
 #include "Scripts/missions/GameManager.h"
-#include "Scripts/missions/MissionCycle.h"
-#include "Settings/Keys.h"
 
 namespace game::gameplay::flow {
 
@@ -27,15 +24,6 @@ struct FailedChoice : Component {
         title->text = day ? "Mission failed" : "You are down";
         message->text =
             day ? "The day is lost. Try it again, officer." : "The station sends you back out. Try again, officer.";
-    }
-};
-
-struct NextMissionGate : Component {
-    Ref<Object> next;
-    void onEnable() override {
-        const auto slot = slotOf(CycleMission::Kind::Day, settings().get(keys::CDay));
-        const auto after = slot ? missionAtSlot(nextSlot(*slot)) : std::nullopt;
-        next->setActive(after && after->kind == CycleMission::Kind::Day);
     }
 };
 
@@ -89,7 +77,6 @@ void extendEndScreens(Rig& rig) {
         const screens::Handler dead = screens::deadening(*row[i]);
         row[i]->onClick.add(dead.name, dead.call);
     }
-    ways.add<NextMissionGate>().next = &next.object();
     buildCoinCollect(rig, panel);
 }
 
