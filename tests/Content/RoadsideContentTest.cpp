@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "Content/gameplay/roadside/Roadside.h"
+#include "Content/gameplay/roadside/RoadsideParts.h"
 #include "Content/scenes/GamePlay.h"
 #include "Engine/animation/Animator.h"
 #include "Engine/graphics/LineRenderer.h"
 #include "Engine/graphics/Renderers.h"
+#include "Engine/physics/Collider.h"
 #include "Engine/scene/WorldFixture.h"
 #include "Kits/character/ThirdPersonController.h"
 #include "Kits/traffic/TrafficAgents.h"
@@ -26,12 +28,14 @@
 #include "Scripts/powers/Electrify_Controller.h"
 #include "Scripts/powers/FireController.h"
 #include "Scripts/powers/GangDead_Laser.h"
+#include "Scripts/powers/GirlScript.h"
 #include "Scripts/powers/HandCuffs_Controller.h"
 #include "Scripts/powers/HealthAttack.h"
 #include "Scripts/powers/LaserBeam.h"
 #include "Scripts/powers/LaserController.h"
 #include "Scripts/powers/MonsterBubble.h"
 #include "Scripts/powers/MonsterBubbleAxe.h"
+#include "Scripts/powers/PowerHits.h"
 #include "Scripts/powers/VillianDethrone.h"
 #include "Settings/Keys.h"
 
@@ -82,7 +86,8 @@ struct GameScene : WorldFixture {
     // Scene n facing the way the officer looks, its villain `ahead` metres in front of him.
     Object& spawn(int n, float ahead) {
         const Transform& t = officer->transform();
-        const Vec3 at = t.position() + t.forward() * (ahead + 2.5f) - t.right() * 0.3f;
+        const Vec3 at =
+            t.position() + t.forward() * (ahead - roadside::kVillainSpot.z) - t.right() * roadside::kVillainSpot.x;
         return world.spawn(roadside::scenes()[size_t(n - 1)], at, t.rotation());
     }
 
@@ -120,14 +125,15 @@ TEST_F(Roadside, EachSceneIsTheKindItsNumberPromisesWithEveryPartInPlace) {
         ASSERT_EQ(p.civilians.size(), kind == Kind::Gangster ? 4u : 5u);
         for (const Ref<Animator>& c : p.civilians) {
             ASSERT_TRUE(c);
-            // On the ground, close by, and a civilian as the street's are.
+            // On the ground and close by.
             const Object& person = *c->object().parent();
             const Vec3 local = root.transform().inverseTransformPoint(person.transform().position());
             EXPECT_NEAR(local.y, 0, 1e-3);
             EXPECT_LT(std::abs(local.x), 1.0f);
             EXPECT_LT(glm::length(local), 3.0f);
-            EXPECT_TRUE(person.compareTag("Boy") || person.compareTag("Girl"));
-            EXPECT_EQ(person.layerName(), "Civilian");
+            // Reacts as a walker does, but no power aimed at the villain is spent on him.
+            EXPECT_EQ(person.get<GirlScript>()->type, 1);
+            EXPECT_EQ(powers::targetOf(*person.get<CapsuleCollider>()), powers::Target::None);
         }
         EXPECT_EQ(p.c1.get(), p.civilians[0]->object().parent());
         EXPECT_EQ(p.c4.get(), p.civilians[3]->object().parent());
@@ -269,7 +275,7 @@ TEST_F(Roadside, TheRedMagiciansBeamRemovesTrafficCarsOnEitherSideOfHim) {
     }
     ASSERT_EQ(cars.size(), 2u);
     const Transform& t = root.transform();
-    const Vec3 spot = t.transformPoint(Vec3(0.3f, 0, -2.5f));
+    const Vec3 spot = t.transformPoint(roadside::kVillainSpot);
     for (Parked& p : cars) {
         p.car->transform().setPositionAndRotation(spot + t.right() * p.side - Vec3(0, 0.2f, 0), t.rotation());
     }

@@ -59,38 +59,38 @@ ClipPtr moves(const char* name, const char* joint, bool loop,
     return c;
 }
 
-// The bolt: out from his hands to six metres ahead in half a second, crackling there while the volume is live.
+// An effect's shape waits out of sight, and `strike` brings it on.
+ControllerPtr effectStates(const char* joint, ClipPtr strike) {
+    auto s = std::make_shared<AnimatorController>();
+    s->addState("Rest", moves("Rest", joint, false, {{0, {kAway, Vec3(0)}}}));
+    const std::string name = strike->name;
+    s->addState(name, std::move(strike));
+    return s;
+}
+
+// The bolt: out from his hands to four metres and more ahead in half a second, crackling there while the volume is
+// live.
 ControllerPtr boltStates() {
-    static const ControllerPtr c = [] {
-        auto s = std::make_shared<AnimatorController>();
-        s->addState("Rest", moves("Rest", "Bolt", false, {{0, {kAway, Vec3(0)}}}));
-        s->addState("Shock", moves("Shock", "Bolt", false,
-                                   {{0, {{0, 1.3f, 0.7f}, {0, 0, 0}}},
-                                    {0.5f, {{0, 1.2f, 5.5f}, {0, 0, 180}}},
-                                    {1.0f, {{0, 1.1f, 5.8f}, {0, 0, 360}}},
-                                    {1.5f, {{0, 1.2f, 5.5f}, {0, 0, 540}}},
-                                    {1.95f, {{0, 1.1f, 5.8f}, {0, 0, 720}}},
-                                    {2.0f, {kAway, Vec3(0)}}}));
-        return s;
-    }();
+    static const ControllerPtr c = effectStates("Bolt", moves("Shock", "Bolt", false,
+                                                              {{0, {{0, 1.3f, 0.7f}, {0, 0, 0}}},
+                                                               {0.5f, {{0, 1.2f, 4.2f}, {0, 0, 180}}},
+                                                               {1.0f, {{0, 1.1f, 4.5f}, {0, 0, 360}}},
+                                                               {1.5f, {{0, 1.2f, 4.2f}, {0, 0, 540}}},
+                                                               {1.95f, {{0, 1.1f, 4.5f}, {0, 0, 720}}},
+                                                               {2.0f, {kAway, Vec3(0)}}}));
     return c;
 }
 
 // The ring of flame: up out of the ground round him, two turns, and down again.
 ControllerPtr ringStates() {
-    static const ControllerPtr c = [] {
-        auto s = std::make_shared<AnimatorController>();
-        s->addState("Rest", moves("Rest", "Ring", false, {{0, {kAway, Vec3(0)}}}));
-        s->addState("RedShield", moves("RedShield", "Ring", false,
-                                       {{0, {{0, 0.2f, 0}, {0, 0, 0}}},
-                                        {0.25f, {{0, 1.0f, 0}, {0, 120, 0}}},
-                                        {0.75f, {{0, 1.1f, 0}, {0, 300, 0}}},
-                                        {1.25f, {{0, 1.0f, 0}, {0, 480, 0}}},
-                                        {1.75f, {{0, 1.1f, 0}, {0, 660, 0}}},
-                                        {2.0f, {{0, 0.2f, 0}, {0, 720, 0}}},
-                                        {2.05f, {kAway, Vec3(0)}}}));
-        return s;
-    }();
+    static const ControllerPtr c = effectStates("Ring", moves("RedShield", "Ring", false,
+                                                              {{0, {{0, 0.2f, 0}, {0, 0, 0}}},
+                                                               {0.25f, {{0, 1.0f, 0}, {0, 120, 0}}},
+                                                               {0.75f, {{0, 1.1f, 0}, {0, 300, 0}}},
+                                                               {1.25f, {{0, 1.0f, 0}, {0, 480, 0}}},
+                                                               {1.75f, {{0, 1.1f, 0}, {0, 660, 0}}},
+                                                               {2.0f, {{0, 0.2f, 0}, {0, 720, 0}}},
+                                                               {2.05f, {kAway, Vec3(0)}}}));
     return c;
 }
 
@@ -147,21 +147,21 @@ void addBeamTexture(World& w) {
 
 }  // namespace
 
-ControllerPtr withCue(const AnimatorController& base, std::string_view state, std::function<void()> cue) {
+ControllerPtr withClip(const AnimatorController& base, ClipPtr clip) {
     auto c = std::make_shared<AnimatorController>();
     for (const AnimatorState& s : base.states()) {
-        if (s.isBlendTree()) {
+        if (s.isBlendTree())
             c->addBlendTree(s.name, s.parameter, s.motions, s.speed);
-            continue;
-        }
-        ClipPtr clip = s.clip;
-        if (s.name == state) {
-            clip = std::make_shared<AnimationClip>(*s.clip);
-            clip->on(0, "Cast", cue);
-        }
-        c->addState(s.name, clip, s.speed);
+        else
+            c->addState(s.name, s.name == clip->name ? clip : s.clip, s.speed);
     }
     return c;
+}
+
+ControllerPtr withCue(const AnimatorController& base, std::string_view state, std::function<void()> cue) {
+    auto clip = std::make_shared<AnimationClip>(*base.find(state)->clip);
+    clip->on(0, "Cast", std::move(cue));
+    return withClip(base, clip);
 }
 
 void magicAttack(World& w, MonsterEnemyAI& magician, Fight fight) {

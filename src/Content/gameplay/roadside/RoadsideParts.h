@@ -52,6 +52,8 @@ Fighter fighter(eng::World& w, eng::Object& scene, int mIndex, const SceneOf& of
 // The magicians' attacks on their fighter: the cast bound to the attack state, the wave, the effect, the sound and
 // the damage volume tagged "ShockDamage".
 void magicAttack(eng::World& w, MonsterEnemyAI& magician, Fight fight);
+// A copy of `base` whose state of the clip's name plays `clip`.
+eng::ControllerPtr withClip(const eng::AnimatorController& base, eng::ClipPtr clip);
 // A copy of `base` whose `state` calls `cue` as each pass of it starts.
 eng::ControllerPtr withCue(const eng::AnimatorController& base, std::string_view state, std::function<void()> cue);
 // A laser beam sweeping from side to side in front of `figure`, low enough to meet the cars in the road beside.

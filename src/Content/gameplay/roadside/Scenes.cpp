@@ -9,9 +9,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "Content/animations/PeopleAnimations.h"
 #include "Content/gameplay/roadside/Roadside.h"
 #include "Content/gameplay/roadside/RoadsideParts.h"
 #include "Content/models/People.h"
+#include "Engine/animation/AnimationClip.h"
 #include "Engine/animation/Animator.h"
 #include "Engine/graphics/MeshBuilder.h"
 #include "Engine/graphics/Renderers.h"
@@ -33,18 +35,16 @@ using namespace eng;
 namespace {
 
 // The stand-in wakes when the player is this near: a step inside a power's reach.
-constexpr float kWakeRadius = 6;
+constexpr float kWakeRadius = 6.5f;
 // The civilians stand round this point, facing in.
 constexpr Vec3 kGroupCentre{0, 0, 1.0f};
 constexpr float kGroupRadius = 0.95f;
 
-// Which walkers are women, by variant from 1.
-constexpr bool kWoman[people::kWalkerVariants] = {false, true, true, false, false, true, false, true};
-
 Animator& animatorOf(Object& person) { return *person.find("Model")->get<Animator>(); }
 
-// A civilian as the street's walkers are: a capsule as solid as theirs, a wider trigger that hears the player,
-// and the reactions of a walker.
+// A civilian of the scene: a capsule as solid as a walker's, a wider trigger that hears the player, and a walker's
+// reactions to his fists and his car. Untagged, so that a power cast at the villain among them, or the red
+// magician's beam, is never spent on them.
 Object& civilian(World& w, Object& scene, int n, int variant, float angle) {
     Object& o = people::walker(w, variant);
     o.name = "C" + std::to_string(n);
@@ -52,7 +52,6 @@ Object& civilian(World& w, Object& scene, int n, int variant, float angle) {
     const float a = glm::radians(angle);
     o.transform().setLocalPosition(kGroupCentre + kGroupRadius * Vec3(std::sin(a), 0, std::cos(a)));
     o.transform().setLocalEulerAngles({0, angle + 180, 0});
-    o.tag = kWoman[size_t(variant - 1)] ? "Girl" : "Boy";
     auto& rb = o.add<Rigidbody>();
     rb.isKinematic = true;
     rb.useGravity = false;
@@ -73,6 +72,27 @@ std::vector<Object*> group(World& w, Object& scene, int n, int count) {
         out.push_back(&civilian(w, scene, i + 1, variant, 180 + 360.0f * float(i) / float(count)));
     }
     return out;
+}
+
+// The fourth civilian runs off along the pavement, away from the villain, rather than on the spot: his run's strides
+// carried 20 m over five seconds.
+void runsOff(Object& person) {
+    Animator& a = animatorOf(person);
+    const float scale = a.object().transform().localScale().y;
+    const AnimationClip& stride = *a.controller->find("RunEscape")->clip;
+    auto away = std::make_shared<AnimationClip>("RunEscape", false);
+    // The scene's forward, in his own turn.
+    const Quat turn = glm::inverse(person.transform().localRotation());
+    const Vec3 way = turn * kForward;
+    constexpr float kSpeed = 4, kLength = 5, kStep = 0.05f;
+    for (float t = 0; t <= kLength; t += kStep) {
+        Pose p = stride.sample(std::fmod(t, stride.length()));
+        JointPose& hips = p.joints[rig::kHips];
+        hips.position = turn * hips.position + way * (kSpeed * t / scale);
+        hips.rotation = turn * hips.rotation;
+        away->key(t, std::move(p));
+    }
+    a.controller = withClip(*a.controller, away);
 }
 
 MeshPtr ringMesh() {
@@ -143,6 +163,7 @@ Object& assemble(World& w, int n, const SceneSpec& spec) {
     c.Detector = s.ring;
     c.C1Object = people[0];
     c.C4Object = people[3];
+    runsOff(*people[3]);
     return root;
 }
 
