@@ -2,11 +2,13 @@
 // asks to stop; then the quit hooks run and the saved data reaches the disk.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Content/Game.h"
 #include "Engine/audio/AudioSystem.h"
@@ -55,15 +57,31 @@ struct UiInput : eng::InputSink {
         fingers.erase(id);
     }
     void key(std::string_view name, bool down) override {
-        // A screen over the game that shows something to press takes the keys.
+        // A screen that covers the game and shows something to press takes the keys; a banner along an edge leaves
+        // them to the game. A key lifts on the screen it went down on.
+        if (!down) {
+            auto it = keys.find(std::string(name));
+            eng::World* w = it == keys.end() ? &game.world() : it->second;
+            if (it != keys.end()) keys.erase(it);
+            if (isScreen(w)) ui(w).key(name, false);
+            return;
+        }
         auto screens = game.screens();
         eng::World* target = screens.front();
-        for (size_t i = screens.size(); i-- > 1;)
-            if (!ui(screens[i]).buttonsInReach().empty()) {
+        for (size_t i = screens.size(); i-- > 1;) {
+            auto& over = ui(screens[i]);
+            if (over.overUI(over.screenSize() * 0.5f) && !over.buttonsInReach().empty()) {
                 target = screens[i];
                 break;
             }
-        ui(target).key(name, down);
+        }
+        keys[std::string(name)] = target;
+        ui(target).key(name, true);
+    }
+    std::map<std::string, eng::World*> keys;
+    bool isScreen(eng::World* w) {
+        auto screens = game.screens();
+        return std::find(screens.begin(), screens.end(), w) != screens.end();
     }
 };
 

@@ -85,7 +85,11 @@ TEST(KeyNames, TheGamesKeysHaveTheirNames) {
         {SDL_SCANCODE_9, "9"},
         {SDL_SCANCODE_0, ""},
         {SDL_SCANCODE_F1, ""},
-        {SDL_SCANCODE_Q, ""},
+        {SDL_SCANCODE_Q, "Q"},
+        {SDL_SCANCODE_TAB, "Tab"},
+        {SDL_SCANCODE_RETURN, "Return"},
+        {SDL_SCANCODE_KP_ENTER, "Return"},
+        {SDL_SCANCODE_Z, ""},
     };
     for (auto [code, name] : cases) EXPECT_EQ(eng::keyName(code), name) << SDL_GetScancodeName(code);
 }
@@ -93,8 +97,9 @@ TEST(KeyNames, TheGamesKeysHaveTheirNames) {
 TEST(KeyNames, EveryNameTheUiListensForIsMapped) {
     std::set<std::string_view> mapped;
     for (const eng::KeyName& k : eng::kKeyNames) mapped.insert(k.name);
-    for (const char* n : {"W",      "A", "S", "D", "Up", "Down", "Left", "Right", "Shift", "Space", "E",
-                          "Escape", "1", "2", "3", "4",  "5",    "6",    "7",     "8",     "9"})
+    for (const char* n :
+         {"W", "A", "S", "D",      "Up",     "Down", "Left", "Right", "Shift", "Space", "E", "F", "Q", "H", "Tab",
+          "M", "N", "P", "Return", "Escape", "1",    "2",    "3",     "4",     "5",     "6", "7", "8", "9"})
         EXPECT_TRUE(mapped.count(n)) << n;
     std::set<SDL_Scancode> codes;
     for (const eng::KeyName& k : eng::kKeyNames) EXPECT_TRUE(codes.insert(k.code).second) << "twice: " << k.name;

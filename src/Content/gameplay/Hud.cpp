@@ -104,18 +104,6 @@ void buildHud(Rig& rig) {
                                 {HANDLER(vp, OnClickSpawnBTN)}, Tone::Primary);
     phone.hotkeys = {"Tab"};
     vp.VSpawn_Btn = &phone.object();
-    Object& carBar = screens::panel(ui, "CarBar", pal::ink.withAlpha(0.9f), 36);
-    carBar.get<Widget>()->place({1, 0.5f}, {176, 20}, {3 * 170 + 2 * 14 + 40, 3 * 116 + 2 * 14 + 40});
-    Object& cards = screens::area(carBar, "Cards");
-    cards.get<Widget>()->stretch(20, 20, 20, 20);
-    vehicleCards(cards, vp, {170, 116}, 14, 3);
-    carBar.setActive(false);
-    gm.CarBar = &carBar;
-    Button& carButton = roundButton(ui, "Car", "directions_car", {1, 0.5f}, {28, -50}, 124, {}, Tone::Primary);
-    auto& opener = carButton.object().add<CarBarOpener>();
-    opener.CarBar = &carBar;
-    carButton.onClick.add("OnClickCar", [r = Ref<CarBarOpener>(&opener)] { r->OnClickCar(); });
-
     // The prompts by a parked vehicle and by the sheriff's car.
     Button& drive =
         screens::button(ui, "PermitPanel", {"Drive", HANDLER(vp, Drive_Vehicle), Tone::Good, "directions_car"});
@@ -168,6 +156,19 @@ void buildHud(Rig& rig) {
     Button& punch = roundButton(combat, "PunchButton", "sports_mma", {1, 1}, {40, 150}, 200, {}, Tone::Danger);
     punch.hotkeys = {"Space", "F"};
     punch.onClick.add("punch", [r = rig.controller] { r->punch(); });
+
+    // The vehicle bar comes last, so that it opens over the on-foot controls and the powers stacked above the punch.
+    Object& carBar = screens::panel(ui, "CarBar", pal::ink.withAlpha(0.9f), 36);
+    carBar.get<Widget>()->place({1, 0.5f}, {176, 20}, {3 * 170 + 2 * 14 + 40, 3 * 116 + 2 * 14 + 40});
+    Object& cards = screens::area(carBar, "Cards");
+    cards.get<Widget>()->stretch(20, 20, 20, 20);
+    vehicleCards(cards, vp, {170, 116}, 14, 3);
+    carBar.setActive(false);
+    gm.CarBar = &carBar;
+    Button& carButton = roundButton(ui, "Car", "directions_car", {1, 0.5f}, {28, -50}, 124, {}, Tone::Primary);
+    auto& opener = carButton.object().add<CarBarOpener>();
+    opener.CarBar = &carBar;
+    carButton.onClick.add("OnClickCar", [r = Ref<CarBarOpener>(&opener)] { r->OnClickCar(); });
 }
 
 }  // namespace game::gameplay

@@ -86,7 +86,10 @@ void buildScreens(Rig& rig) {
     body.get<Widget>()->place({0.5f, 0.5f}, {0, 0}, {3 * 260 + 2 * 24 + 80, 3 * 170 + 2 * 24 + 210});
     auto& title = screens::text(body, "Title", "Order a vehicle", screens::kTitle * 0.8f);
     title.bold = true;
+    // Clear of the tab in the top left corner and the close button in the other.
     title.object().get<Widget>()->band(0, 28, 80);
+    title.object().get<Widget>()->offsetMin.x = 290;
+    title.object().get<Widget>()->offsetMax.x = -140;
     Object& grid = screens::area(body, "Vehicles");
     grid.get<Widget>()->stretch(40, 130, 40, 40);
     vehicleCards(grid, vp, {260, 170}, 24, 3);
@@ -181,10 +184,10 @@ void buildScreens(Rig& rig) {
     skip.object().setActive(false);
     gm.SkipBT = &skip.object();
 
-    // The cut scenes' captions, over everything but the fades.
+    // The cut scenes' captions, over everything but the fades, and high enough to clear a banner along the bottom.
     Object& captions = screens::canvas(w, "CaptionCanvas", 26);
     Object& strip = screens::panel(captions, "CaptionStrip", pal::night.withAlpha(0), 30);
-    strip.get<Widget>()->place({0.5f, 1}, {0, 60}, {1500, 120});
+    strip.get<Widget>()->place({0.5f, 1}, {0, 96}, {1500, 120});
     strip.get<Image>()->raycastTarget = false;
     Label& caption = screens::text(strip, "Caption", "", screens::kBody, pal::white);
     caption.object().get<Widget>()->stretch(30, 10, 30, 10);

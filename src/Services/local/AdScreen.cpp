@@ -29,6 +29,9 @@ constexpr std::array<Vec2, 7> kAnchors{{
 constexpr Color kInk{0.08f, 0.08f, 0.12f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
+// Ink on a light button, white on a dark one, so that the action always reads.
+Color textOn(Color back) { return 0.2126f * back.r + 0.7152f * back.g + 0.0722f * back.b > 0.6f ? kInk : kWhite; }
+
 Object& box(eng::World& w, Object& parent, std::string name, Vec2 anchor, Vec2 inset, Vec2 size) {
     Object& o = w.create(std::move(name), &parent);
     o.add<eng::Widget>().place(anchor, inset, size);
@@ -91,7 +94,7 @@ void fillBanner(eng::World& w, Object& view, const Creative& c, float height) {
     Object& cta = box(w, content, "AdAction", {1, 0.5f}, {pad * 2, 0}, {height * 1.5f, height * 0.6f});
     panel(cta, c.accent, height * 0.3f);
     auto& t = cta.add<eng::Label>(std::string(c.action), height * 0.2f);
-    t.color = kWhite;
+    t.color = textOn(c.accent);
     t.bold = true;
     t.fit = true;
     badge(w, content, {0, 0}, {4, 4}, height / 100);
@@ -110,7 +113,7 @@ void fillRectangle(eng::World& w, Object& view, const Creative& c, Vec2 size) {
     Object& cta = box(w, content, "AdAction", {0.5f, 1}, {0, size.y * 0.07f}, {size.x * 0.6f, size.y * 0.15f});
     panel(cta, c.accent, size.y * 0.075f);
     auto& t = cta.add<eng::Label>(std::string(c.action), size.y * 0.06f);
-    t.color = kWhite;
+    t.color = textOn(c.accent);
     t.bold = true;
     t.fit = true;
     badge(w, content, {0, 0}, {8, 8}, size.y / 250);
@@ -241,7 +244,7 @@ bool AdScreen::showFullScreen(FullScreen ad) {
     Object& cta = box(w, root, "AdAction", {0.5f, 0.5f}, {0, 260}, {600, 130});
     panel(cta, c.accent, 65);
     auto& ctaText = cta.add<eng::Label>(std::string(c.action), 56);
-    ctaText.color = kWhite;
+    ctaText.color = textOn(c.accent);
     ctaText.bold = true;
     ctaText.fit = true;
     cta.add<eng::Button>().onClick.add("AdClicked", [this] {

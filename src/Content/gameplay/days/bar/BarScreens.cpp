@@ -163,7 +163,8 @@ void buildBarScreens(Rig& rig, const BarSet& set) {
         Button& ask = screens::button(
             mics, "AskSuspect" + std::to_string(i + 1),
             {kSuspects[size_t(i)].asked, call(kAskNames[size_t(i)], gm, kAsk[size_t(i)]), Tone::Primary, "mic"});
-        ask.object().get<Widget>()->place({0.5f, 1}, {0, 200}, {560, 124});
+        // Wide enough for the longest name on one line, and above the answer's caption.
+        ask.object().get<Widget>()->place({0.5f, 1}, {0, 230}, {780, 124});
         Ref<Object> mark(set.init->find("AskMarks/AskMark" + std::to_string(i + 1)));
         ask.onClick.add("CaptionAnswer", [t = Ref<Object>(&captions.object()), mark] {
             t->setActive(false);

@@ -100,10 +100,11 @@ void airUnit(Stage& s, float start, float end) {
     Object& set = s.set("Day2Cut_AirUnit", start, end);
     vehicles::civilianModel(s.w, vehicles::Civilian::Truck, 4, kTruck, 90, &set);
     Object& heli = helicopter(s.w, set);
-    s.cut.move(heli, Stage::straight(kTruck + Vec3(-26, 24, 2), kTruck + Vec3(-16, 22, 0), 90, start, end));
+    // The helicopter comes in over the truck; the camera stands back on the road to hold both in the frame.
+    s.cut.move(heli, Stage::straight(kTruck + Vec3(-10, 14, 6), kTruck + Vec3(0, 13, 4), 90, start, end));
     s.shot(start, end,
-           {{0, kTruck + Vec3(-20, 2.5f, -4), kTruck + Vec3(-12, 16, 0)},
-            {end - start, kTruck + Vec3(-16, 2.2f, -4.5f), kTruck + Vec3(-6, 9, 0)}});
+           {{0, kTruck + Vec3(-24, 2.5f, -4.5f), kTruck + Vec3(-6, 7, 0)},
+            {end - start, kTruck + Vec3(-20, 2.2f, -4.5f), kTruck + Vec3(-2, 7, 0)}});
     s.say("ChaseAir", start + 0.4f);
     s.cut.caption("Air unit: Eyes on the truck. Don't let it leave the city!", start + 0.3f, end - 0.2f);
 }

@@ -49,7 +49,8 @@ Object& buildWitnessCut(Rig& rig, Object& parent) {
     cut.activate(officer, 5.6f, 12);
     s.act(officer, "Talk", 6.2f);
 
-    const Vec3 lookout{151, kPavement, kSouth};
+    // Midway between two of the pavement's trees, so that none stands between him and the camera.
+    const Vec3 lookout{143, kPavement, kSouth};
     Object& gangster = s.place(people::gangster(w, 1), set, lookout, 20);
     s.act(gangster, "Idle", 0, 0);
     s.act(gangster, "Threat", 12.6f);
@@ -59,7 +60,7 @@ Object& buildWitnessCut(Rig& rig, Object& parent) {
     s.shot(0, 6, {{0, {186, 2.2f, 118.5f}, waits + Vec3(0, 1.3f, 0)}, {6, {181, 1.9f, 119}, pair}});
     s.shot(6, 12, {{0, {163, 1.7f, 120.5f}, pair}, {6, {161.5f, 1.8f, 120}, kerb + Vec3(0, 1.2f, 0)}});
     const Vec3 face = lookout + Vec3(0, 1.55f, 0);
-    s.shot(12, 17, {{0, {155.5f, 1.6f, 120.5f}, face}, {5, {154, 1.6f, 119.5f}, face}});
+    s.shot(12, 17, {{0, {147.5f, 1.6f, 120.5f}, face}, {5, {146, 1.6f, 119.5f}, face}});
     const Vec3 road{140, 0.6f, 120};
     s.shot(17, kLength, {{0, {183, 2.0f, kWitnessStop.z}, road}, {5, {187, 7, 121}, road}});
 
