@@ -24,6 +24,16 @@ namespace playtest {
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60;
 
+// How the ad units report a network's refusal: an error in the log, but the network's answer and no fault of the game
+// once the script has made a network refuse.
+static bool isAdRefusal(std::string_view line) {
+    constexpr std::string_view kRefusals[] = {
+        "Ad failed to load: ", "Ad failed to show: ", "Big Banner view failed to load an ad"};
+    for (std::string_view r : kRefusals)
+        if (line.find(r) != std::string_view::npos) return true;
+    return false;
+}
+
 Runner::Runner(Options options) : options_(std::move(options)), monkeyRandom_(options_.seed * 7919 + 13) {
     if (options_.dataDir.empty()) {
         char pattern[] = "/tmp/beat-eleven-playtest-XXXXXX";
@@ -32,7 +42,8 @@ Runner::Runner(Options options) : options_(std::move(options)), monkeyRandom_(op
     }
     sink_ = eng::log::addSink([this](eng::LogLevel level, std::string_view line) {
         logLines_.emplace_back(line);
-        if (level == eng::LogLevel::Error && fault_.empty()) fault_ = std::string(line);
+        if (level == eng::LogLevel::Error && fault_.empty() && !(adsRefused_ && isAdRefusal(line)))
+            fault_ = std::string(line);
     });
     shooter_ = makeShooter();
     launch();
@@ -56,6 +67,7 @@ void Runner::launch() {
     game_ = std::make_unique<game::Game>(go, *app_);
     fitScreens();
     started_ = false;
+    cityOf_ = nullptr;
 }
 
 std::vector<eng::World*> Runner::screens() { return game_->screens(); }
@@ -108,6 +120,7 @@ bool Runner::frame() {
         screenCount_ = screens().size();
     }
     game_->frame(kFrame);
+    if (fault_.empty()) watch();
     eng::World& w = game_->world();
     if (!app_->inBackground() && fault_.empty()) {
         auto* g = w.findSystem<eng::GraphicsSystem>();
@@ -336,10 +349,6 @@ bool Runner::execute(const Command& c) {
         }
         case K::Shot: {
             ensureStarted();
-            if (!shooter_) {
-                fault_ = "this build has no renderer, so it takes no screenshots";
-                return false;
-            }
             std::string err = shooter_->shoot(screens(), c.name, options_.width, options_.height);
             if (!err.empty()) fault_ = err;
             return err.empty();
@@ -360,6 +369,7 @@ bool Runner::execute(const Command& c) {
         }
         case K::Ads: {
             auto behaviour = *services::behaviourNamed(c.text);
+            adsRefused_ = adsRefused_ || behaviour != services::Behaviour::Fill;
             auto& hub = services::hub(*w);
             if (c.name == "A" && hub.localNetworkA()) hub.localNetworkA()->setBehaviour(behaviour);
             if (c.name == "B" && hub.localNetworkB()) hub.localNetworkB()->setBehaviour(behaviour);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct Options {
     int width = 1280;
     int height = 720;
 };
+
+// The ground that a set of box colliders spans.
+struct Span {
+    eng::Vec3 lo, hi;
+};
+std::optional<Span> boxesSpan(eng::Object& area, bool includeInactive = false);
+// The player: the car his pedals drive, or the officer on foot; null when the scene has neither.
+const eng::Transform* playerIn(eng::World& w);
 
 // The device as a script describes it. Quitting during `monkey` is refused, so that it never ends the game.
 class PlaytestApp : public eng::ScriptedApp {
@@ -48,6 +57,8 @@ private:
     // One frame; false when it brought a fault (an error in a hook, a frame without a camera).
     bool frame();
     bool frames(double seconds);
+    // The checks each frame makes (RunnerWatch.cpp): a control in reach now and then, the player in the city.
+    void watch();
     bool holds(const Condition& c, std::string& found);
     void fail(const Command& c, const std::string& what);
     std::string buttonsInReach();
@@ -80,12 +91,19 @@ private:
     size_t screenCount_ = 0;
     std::vector<std::string> logLines_;
     std::string fault_;
+    bool adsRefused_ = false;  // the script has made an ad network refuse: its refusals in the log are no fault
     int sink_ = 0;
     eng::Random monkeyRandom_;
     Hands hands_;
     PlayerFinder finder_;
     PedalInput monkeyPedals_;
     eng::Vec2 monkeyStick_{0, 0};
+    // The watch: seconds on screen, and when a control was last in reach; the city's walls in the scene last seen.
+    int watchFrame_ = 0;
+    double onScreen_ = 0, lastControl_ = 0;
+    const eng::World* cityOf_ = nullptr;
+    uint64_t citySceneLoad_ = 0;
+    std::optional<Span> city_;
 };
 
 }  // namespace playtest

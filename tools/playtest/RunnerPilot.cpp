@@ -193,14 +193,7 @@ bool Runner::near(const Condition& c, std::string& found) {
 
 bool Runner::inside(const Condition& c, std::string& found) {
     eng::World& w = game_->world();
-    // Wherever the player is, whatever the screen shows: the car his pedals drive, or the officer on foot.
-    const eng::Transform* who = nullptr;
-    for (eng::CarPedals* p : w.findAll<eng::CarPedals>())
-        if (p->camera && p->camera->target && p->camera->target->isActiveAndEnabled())
-            who = &p->camera->target->transform();
-    if (!who)
-        for (eng::ThirdPersonController* t : w.findAll<eng::ThirdPersonController>())
-            if (t->object().compareTag("Player")) who = &t->transform();
+    const eng::Transform* who = playerIn(w);
     if (!who) {
         found = "no player in the scene";
         return false;
@@ -210,21 +203,12 @@ bool Runner::inside(const Condition& c, std::string& found) {
         found = "no active object is named " + c.name;
         return false;
     }
-    eng::Vec3 lo(1e9f), hi(-1e9f);
-    for (eng::BoxCollider* b : area->getAllInChildren<eng::BoxCollider>())
-        for (int corner = 0; corner < 8; ++corner) {
-            eng::Vec3 half = b->size() * 0.5f;
-            eng::Vec3 local = b->center() + eng::Vec3(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
-                                                      corner & 4 ? half.z : -half.z);
-            eng::Vec3 p = b->transform().transformPoint(local);
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-    if (lo.x > hi.x) {
+    std::optional<Span> span = boxesSpan(*area);
+    if (!span) {
         found = c.name + " has no box colliders";
         return false;
     }
-    const eng::Vec3 p = who->position();
+    const eng::Vec3 p = who->position(), lo = span->lo, hi = span->hi;
     found = fmt::format("the player at ({:.1f}, {:.1f}, {:.1f}); {} spans x {:.0f}..{:.0f}, z {:.0f}..{:.0f}", p.x, p.y,
                         p.z, c.name, lo.x, hi.x, lo.z, hi.z);
     return p.x > lo.x && p.x < hi.x && p.z > lo.z && p.z < hi.z && p.y > -0.5f;

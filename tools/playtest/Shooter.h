@@ -1,4 +1,5 @@
-// Saves what the player would see. Made only where the renderer is built; elsewhere `shot` fails with a clear line.
+// Saves what the player would see. Only a build with the renderer draws; elsewhere `shot` says in a line that it saved
+// nothing, and the fonts still measure the text.
 #pragma once
 
 #include <memory>
@@ -23,7 +24,7 @@ public:
     virtual const eng::TextMetrics* metrics() const = 0;
 };
 
-// Null when this build has no renderer.
+// The renderer's where the build has it, else one that measures text and draws nothing.
 std::unique_ptr<Shooter> makeShooter();
 
 }  // namespace playtest

@@ -57,6 +57,8 @@ CityHandles buildCity(World& w) {
     c.Environment = &environment;
     c.City = &city;
     Build b{w, c.materials, city, c};
+    // The buildings add their occluders as they stand; those of the city loaded before went with it.
+    w.system<GraphicsSystem>().occluders.clear();
 
     buildBorder(b, environment);
     buildStreets(b);
