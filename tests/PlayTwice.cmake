@@ -1,6 +1,7 @@
 # Plays one script twice on one seed, each run on a fresh data folder of its own, and fails unless both runs leave
 # the same files with the same bytes: the saved keys, the remote cache, the analytics and attribution records.
-#   cmake -DPLAYTEST=... -DSCRIPT=... -DSEED=... -DWORK=... -P PlayTwice.cmake
+#   cmake -DPLAYTEST=... -DSCRIPT=... -DSEED=... -DWORK=... [-DEMULATOR=...] -P PlayTwice.cmake
+# EMULATOR runs the playtest of a build for another machine (qemu-aarch64 for the Arm one).
 foreach(var PLAYTEST SCRIPT SEED WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "PlayTwice: ${var} is not set")
@@ -10,8 +11,8 @@ endforeach()
 foreach(run first second)
   set(data ${WORK}/${run})
   file(REMOVE_RECURSE ${data})
-  execute_process(COMMAND ${PLAYTEST} --seed ${SEED} --data ${data} ${SCRIPT} RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                  ERROR_VARIABLE out)
+  execute_process(COMMAND ${EMULATOR} ${PLAYTEST} --seed ${SEED} --data ${data} ${SCRIPT} RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "PlayTwice: the ${run} run failed (${rc}):\n${out}")
   endif()

@@ -130,8 +130,9 @@ TEST(TrafficFlow, AHeadlessFrameOfAFullCity) {
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
     std::printf("traffic frame, 60 cars + 120 walkers + 3 cyclists: %.3f ms\n", ms);
     EXPECT_EQ(r.world.hookErrors(), 0u);
-#ifndef __SANITIZE_ADDRESS__
-    // The sanitizers' build runs several times slower: there the frame is played for its errors, not its time.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(BE_EMULATED)
+    // The sanitizers' build and an emulated one run several times slower: there the frame is played for its errors,
+    // not its time.
     EXPECT_LT(ms, 5.0);
 #endif
 }
