@@ -1,6 +1,7 @@
 // The cards the offers are shown on: the offer itself, the notices beside it and the job panel before a day.
 #include <algorithm>
 
+#include "Ads/triggers/JobOpenIntersititial.h"
 #include "Content/gameplay/days/flow/Flow.h"
 #include "Content/gameplay/days/flow/Missions.h"
 #include "Content/screens/Helpers.h"
@@ -65,6 +66,8 @@ Object& jobPanel(Object& parent, std::string name, int day) {
     auto& fill = root.add<screens::FillOverTime>();
     fill.bar = &wait;
     fill.seconds = 4;
+    // While it shows, the interstitial of a job's start has its turn.
+    root.add<JobOpenIntersititial>();
     root.setActive(false);
     return root;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Ads/triggers/TaskLoadIntersititial.h"
 #include "Content/gameplay/days/flow/Flow.h"
 #include "Content/gameplay/days/flow/Missions.h"
 #include "Content/gameplay/tasks/flow/TaskFlowParts.h"
@@ -65,6 +66,8 @@ Object& loadingPanel(Object& canvas, int task) {
     auto& fill = root.add<screens::FillOverTime>();
     fill.bar = &wait;
     fill.seconds = kLoadingSeconds;
+    // While it shows, the interstitial of a task's start has its turn.
+    root.add<TaskLoadIntersititial>();
     root.setActive(false);
     return root;
 }
