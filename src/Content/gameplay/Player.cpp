@@ -3,6 +3,7 @@
 // on it); what is hidden meanwhile is listed in CharacterController: the figure and the foot camera.
 #include "Content/gameplay/Rig.h"
 #include "Content/models/People.h"
+#include "Engine/animation/Animator.h"
 #include "Engine/audio/AudioSource.h"
 #include "Engine/graphics/Renderers.h"
 #include "Engine/physics/Collider.h"
@@ -13,6 +14,7 @@
 #include "Kits/traffic/TrafficAgents.h"
 #include "Scripts/missions/Day5_Trigger.h"
 #include "Scripts/missions/InspectCollider.h"
+#include "Scripts/missions/Player_Referencer.h"
 #include "Scripts/missions/VehiclePicker.h"
 #include "Scripts/powers/HealthAttack.h"
 #include "Scripts/powers/PlayerProximitySphereCast.h"
@@ -82,6 +84,13 @@ void buildPlayer(Rig& rig) {
     follow.pitch = 12;
     follow.yaw = 180;
     body.followCamera = &follow;
+
+    // The mark that the gunmen's drivers look for to take aim at him.
+    auto& marker = officer.add<Player_Referencer>();
+    marker.Player = &officer;
+    marker.Player_Body = officer.find("Model");
+    marker.Player_Animator = officer.find("Model")->get<Animator>();
+    marker.Player_Camera = &follow;
 
     // Where a vehicle ordered on foot arrives: beside him, pointing the way he faces.
     Object& order = w.create("OrderSpot", &officer);

@@ -129,8 +129,9 @@ void buildCheckpostZones(Rig& rig, Object& root) {
     Object& device = w.create("Scanner", &grab);
     device.transform().setLocalPosition(Vec3(0));
     device.add<MeshRenderer>(scannerMesh(), mats.lit);
-    Object& sparkle = w.create("ParticleSys", &grab);
-    sparkle.transform().setLocalPosition({0, 1.0f, 0});
+    // The zone hides itself at the pick-up, so its glow and its sound stand beside it rather than under it.
+    Object& sparkle = w.create("ParticleSys", &day1);
+    sparkle.transform().setPosition(grab.transform().position() + Vec3(0, 1.0f, 0));
     auto& sparks = sparkle.add<ParticleSystem>();
     sparks.emissionRate = 14;
     sparks.lifetime = {0.8f, 1.4f};
@@ -146,11 +147,12 @@ void buildCheckpostZones(Rig& rig, Object& root) {
     sparkle.find("Ring")->transform().setLocalPosition({0, -1.0f, 0});
     sparkle.find("Column")->transform().setLocalPosition({0, -1.0f, 0});
     auto& starter = grab.add<Day1_Starter>();
-    starter.Scanner = &device;
+    starter.Scanner = &grab;
     starter.ParticleSys = &sparkle;
     starter.Checker = &checker;
     starter.LateArrows = &arrows;
-    starter.Grab = &effect(w, grab, "Grab", "CheckpostGrab");
+    starter.Grab = &effect(w, day1, "Grab", "CheckpostGrab");
+    starter.Grab->transform().setPosition(grab.transform().position());
     starter.Gm = rig.GM;
 
     // Day 4: the zone by the booth waits from the start.
