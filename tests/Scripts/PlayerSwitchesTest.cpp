@@ -34,8 +34,12 @@ struct Logged : C {
     }
 };
 
-struct PlayerSwitches : ::testing::Test, WorldFixture {
+// The log outlives the world, whose teardown switches the components off once more.
+struct SwitchLog {
     Log log;
+};
+
+struct PlayerSwitches : ::testing::Test, SwitchLog, WorldFixture {
     eng::Object& player = world.create("MainPlayer");
     std::vector<eng::Component*> all;
     VehiclePicker* picker = nullptr;
