@@ -51,10 +51,12 @@ place GarageSpot1
 until near Checkpost 6.5 within 150
 monkey 600 sparing Menu_Func PauseBt
 expect inside BorderArea
+face VillianAI
+face Boy within 2
 )",
                    error);
     ASSERT_FALSE(error) << error->message;
-    ASSERT_EQ(c.size(), 7u);
+    ASSERT_EQ(c.size(), 9u);
     EXPECT_EQ(c[0].kind, Command::Kind::Go);
     EXPECT_EQ(c[0].name, "Checkpost");
     EXPECT_DOUBLE_EQ(c[0].within, 120);
@@ -71,6 +73,10 @@ expect inside BorderArea
     EXPECT_EQ(c[5].spared, (std::vector<std::string>{"Menu_Func", "PauseBt"}));
     EXPECT_EQ(c[6].condition.kind, Condition::Kind::Inside);
     EXPECT_EQ(c[6].condition.name, "BorderArea");
+    EXPECT_EQ(c[7].kind, Command::Kind::Face);
+    EXPECT_EQ(c[7].name, "VillianAI");
+    EXPECT_DOUBLE_EQ(c[7].within, 5);
+    EXPECT_DOUBLE_EQ(c[8].within, 2);
 }
 
 TEST(Script, ALineThatCannotBeParsedIsAnErrorWithItsLine) {
@@ -100,6 +106,9 @@ TEST(Script, ALineThatCannotBeParsedIsAnErrorWithItsLine) {
         {"follow Car -3", "name and seconds"},
         {"place", "takes a name"},
         {"place A B", "unexpected"},
+        {"face", "takes a name"},
+        {"face VillianAI within 0", "within takes seconds"},
+        {"face VillianAI soon", "unexpected"},
         {"expect near Checkpost", "name and a value"},
         {"monkey 5 sparing", "at least one name"},
         {"expect inside", "name"},

@@ -28,6 +28,8 @@ struct Manner {
 constexpr Manner kOnFoot{2, 1.6f, 0, 30, 0.6f, 0.8};
 constexpr Manner kDriving{6, 5, 0.6f, 20, 1.2f, 1.4};
 constexpr double kHeadwayTime = 2;
+// Running, he must make more: at a walker's pace he is pressed against the back of one going his way.
+constexpr float kRunHeadway = 4;
 constexpr float kCrumb = 2;  // metres between the points of a followed trail
 
 constexpr float kTopSpeed = 17;      // metres a second on a straight
@@ -171,8 +173,8 @@ float Pilot::obstacleAhead(eng::World& w, Vec3 aim, float& side) const {
     return nearest;
 }
 
-// False once he has made too little headway for a while though he means to move: then he is stuck.
-bool Pilot::watchHeadway(double now, bool wantsToMove) {
+// False once he has made less than `metres` of headway in a while though he means to move: then he is stuck.
+bool Pilot::watchHeadway(double now, bool wantsToMove, float metres) {
     if (!wantsToMove) {
         trail_.clear();
         return true;
@@ -180,7 +182,7 @@ bool Pilot::watchHeadway(double now, bool wantsToMove) {
     if (trail_.empty() || now - trail_.back().first >= 0.25) trail_.emplace_back(now, view_.position);
     while (trail_.size() > 1 && now - trail_[1].first >= kHeadwayTime) trail_.pop_front();
     if (now - trail_.front().first < kHeadwayTime) return true;
-    return flatDistance(view_.position, trail_.front().second) >= mannerOf(view_.mode).headway;
+    return flatDistance(view_.position, trail_.front().second) >= metres;
 }
 
 bool Pilot::step(eng::World& w, const std::vector<eng::World*>& screens) {
@@ -226,7 +228,8 @@ void Pilot::walkStep(double now) {
     bool close = followGap_ >= 0 && left < std::max(2.0f, followGap_);
     Vec3 aim = level(pointAhead(kOnFoot.lookAhead) - view_.position);
     if (aim == Vec3(0)) aim = level(goal_ - view_.position);
-    if (!watchHeadway(now, !close) && now >= recoverUntil_) {
+    const bool run = !close && left > (followGap_ >= 0 ? followGap_ + 4 : 6.0f);
+    if (!watchHeadway(now, !close, run ? kRunHeadway : kOnFoot.headway) && now >= recoverUntil_) {
         // Walked into something: a sidestep, one way then the other.
         recoverUntil_ = now + kOnFoot.recoverTime;
         recoverSteer_ = -recoverSteer_;
@@ -240,11 +243,7 @@ void Pilot::walkStep(double now) {
         aim =
             Vec3(aim.x * std::cos(turn) + aim.z * std::sin(turn), 0, -aim.x * std::sin(turn) + aim.z * std::cos(turn));
     }
-    // The controller reads the stick relative to the follow camera's heading.
-    float yaw = glm::radians(view_.camera ? view_.camera->yaw : 0.0f);
-    Vec3 forward{std::sin(yaw), 0, std::cos(yaw)}, right = eng::rightOf(forward);
-    eng::Vec2 axes = close ? eng::Vec2(0) : eng::Vec2(glm::dot(aim, right), glm::dot(aim, forward));
-    const bool run = !close && left > (followGap_ >= 0 ? followGap_ + 4 : 6.0f);
+    eng::Vec2 axes = close ? eng::Vec2(0) : stickToward(view_, aim);
     hands_.walk(axes, run);
 }
 
@@ -303,7 +302,7 @@ void Pilot::driveStep(eng::World& w, double now) {
     }
     const bool giving = waitingSince_ >= 0;
 
-    if (!watchHeadway(now, target > 1 && !giving) && now >= recoverUntil_) {
+    if (!watchHeadway(now, target > 1 && !giving, kDriving.headway) && now >= recoverUntil_) {
         // Stuck on a kerb, a lamp or a car: back out turning the other way, so the nose comes round.
         recoverUntil_ = now + kDriving.recoverTime;
         recoverSteer_ = std::abs(alpha) > 10 ? (alpha > 0 ? -1.0f : 1.0f) : -recoverSteer_;

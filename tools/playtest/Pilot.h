@@ -40,7 +40,7 @@ private:
     float cornerSpeed() const;
     // Metres to the nearest thing that moves in the car's path, and how far right of the car's middle it was met.
     float obstacleAhead(eng::World& w, eng::Vec3 aim, float& side) const;
-    bool watchHeadway(double now, bool wantsToMove);
+    bool watchHeadway(double now, bool wantsToMove, float metres);
     void walkStep(double now);
     void driveStep(eng::World& w, double now);
 

@@ -1,5 +1,6 @@
 #include "PlayerView.h"
 
+#include <cmath>
 #include <functional>
 
 #include "Engine/graphics/Mesh.h"
@@ -25,6 +26,12 @@ eng::Vec3 level(eng::Vec3 v) {
 float signedAngle(eng::Vec3 from, eng::Vec3 to) {
     from = level(from), to = level(to);
     return glm::degrees(std::atan2(glm::dot(to, eng::rightOf(from)), glm::dot(to, from)));
+}
+
+eng::Vec2 stickToward(const PlayerView& v, eng::Vec3 way) {
+    const float yaw = glm::radians(v.camera ? v.camera->yaw : 0.0f);
+    const eng::Vec3 forward{std::sin(yaw), 0, std::cos(yaw)};
+    return {glm::dot(way, eng::rightOf(forward)), glm::dot(way, forward)};
 }
 
 PlayerView PlayerFinder::view(eng::World& w, const Hands& hands) {

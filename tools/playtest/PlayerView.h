@@ -60,6 +60,10 @@ eng::Vec3 placeOf(const eng::Object& o);
 // stood on. Nothing for a landmark that stands at the middle of what it draws.
 float solidReach(const eng::Object& o);
 
+// The stick's axes (x right, y up) that walk the officer towards `way`, a level direction: the controller reads the
+// stick relative to the follow camera's heading.
+eng::Vec2 stickToward(const PlayerView& v, eng::Vec3 way);
+
 // Level unit direction (zero for a vertical or null vector), and lengths over the ground.
 eng::Vec3 level(eng::Vec3 v);
 inline float flatLength(eng::Vec3 v) { return glm::length(eng::Vec3(v.x, 0, v.z)); }

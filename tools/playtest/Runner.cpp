@@ -269,6 +269,8 @@ bool Runner::execute(const Command& c) {
             return follow(c);
         case K::Place:
             return place(c);
+        case K::Face:
+            return face(c);
         case K::Expect: {
             std::string found;
             if (holds(c.condition, found)) return true;

@@ -70,12 +70,14 @@ private:
     std::vector<std::pair<eng::Button*, eng::UISystem*>> reachableButtons();
 
     // The player's controls (RunnerPilot.cpp): holding a control, the stick or the pedals, going and following by
-    // the pilot, placing, and the monkey's steering.
+    // the pilot, placing, facing, and the monkey's steering.
     bool hold(const Command& c);
     bool stick(const Command& c);
     bool go(const Command& c);
     bool follow(const Command& c);
     bool place(const Command& c);
+    // Turns the officer on the spot with the stick until he faces a place or someone, as a player does before a cast.
+    bool face(const Command& c);
     void monkeySteer(int frame);
     // The player, or the car he drives, within some metres of a place.
     bool near(const Condition& c, std::string& found);

@@ -1,8 +1,11 @@
-// The commands that move the player: `hold`, `stick`, `go`, `follow`, `place`, and the monkey's steering. The
+// The commands that move the player: `hold`, `stick`, `go`, `follow`, `place`, `face`, and the monkey's steering. The
 // steering itself is the pilot's (Pilot.cpp); the fingers are the hands' (Hands.cpp).
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "Engine/physics/Collider.h"
+#include "Engine/physics/PhysicsSystem.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/PointerEvents.h"
 #include "Kits/car/CarCamera.h"
@@ -23,6 +26,30 @@ constexpr float kFollowGapDriving = 12, kFollowGapOnFoot = 3;
 constexpr float kFollowNearDriving = 40, kFollowNearOnFoot = 15;
 constexpr float kFollowShare = 0.75f;  // of the frames, close enough
 constexpr int kMonkeyChange = 30;      // frames between the monkey's changes of mind
+// Facing: within this many degrees of the line to the goal. The officer turns to where he steps, so a light push that
+// way brings him round on the spot, with a step or two at a slow walk.
+constexpr float kFacingDegrees = 4;
+constexpr float kTurnPush = 0.3f;
+// The stretch ahead where a cast or a punch lands, a little wider: metres behind him, ahead of him, to either side.
+constexpr float kWayBehind = 0.5f, kWayAhead = 6, kWaySide = 1.9f;
+
+// Someone tagged, other than the goal, with a solid body in the stretch ahead of him: a passer-by who would take
+// what was meant for the goal. The player's own parts and the goal's are left out.
+const eng::Object* inTheWay(eng::World& w, const PlayerView& v, const eng::Object& goal) {
+    auto* physics = w.findSystem<eng::PhysicsSystem>();
+    if (!physics || !v.body) return nullptr;
+    const eng::Object& me = v.body->object();
+    const eng::Vec3 side = eng::rightOf(v.heading);
+    const eng::Vec3 middle = v.position + v.heading * ((kWayAhead - kWayBehind) / 2) + eng::Vec3(0, 1, 0);
+    for (eng::Collider* c : physics->sphereOverlap(middle, (kWayAhead + kWayBehind) / 2 + kWaySide)) {
+        const eng::Object& o = c->object();
+        if (o.tag == "Untagged" || &o == &goal || o.isChildOf(goal) || &o == &me || o.isChildOf(me)) continue;
+        const eng::Vec3 to = o.transform().position() - v.position;
+        const float ahead = glm::dot(to, v.heading), across = std::abs(glm::dot(to, side));
+        if (ahead >= -kWayBehind && ahead <= kWayAhead && across <= kWaySide) return &o;
+    }
+    return nullptr;
+}
 
 int framesIn(double seconds) { return int(seconds / kFrame + 0.5); }
 
@@ -175,6 +202,61 @@ bool Runner::place(const Command& c) {
         return false;
     }
     return frame();
+}
+
+bool Runner::face(const Command& c) {
+    ensureStarted();
+    eng::World& w = game_->world();
+    hands_.look(screens());
+    eng::Ref<eng::Object> goal(findPlace(w, c.name, finder_.view(w, hands_).position));
+    if (!goal) {
+        fault_ = "no active object is named or tagged " + c.name;
+        return false;
+    }
+    PlayerView v;
+    float off = 0, apart = 0;
+    std::string passer;
+    for (int i = 0, n = framesIn(c.within); i <= n; ++i) {
+        if (!goal) {
+            hands_.liftAll();
+            fault_ = c.name + " is gone";
+            return false;
+        }
+        hands_.look(screens());
+        v = finder_.view(w, hands_);
+        if (v.mode == PlayerView::Mode::Driving) {
+            hands_.liftAll();
+            fault_ = "face turns the officer on foot, and he is at the wheel";
+            return false;
+        }
+        const eng::Vec3 to = placeOf(*goal) - v.position;
+        const eng::Vec3 way = level(to);
+        off = signedAngle(v.heading, way);
+        apart = flatLength(to);
+        // With no controls in reach (a fade, a cut scene) he waits with the stick let go.
+        if (v.mode == PlayerView::Mode::None) {
+            hands_.liftAll();
+        } else if (way == eng::Vec3(0) || std::abs(off) <= kFacingDegrees) {
+            // Facing him; with a passer-by in the way, he waits for a clear moment as a player would.
+            hands_.liftAll();
+            const eng::Object* other = inTheWay(w, v, *goal);
+            if (!other) return frame();
+            passer = other->name;
+        } else {
+            hands_.walk(stickToward(v, way) * kTurnPush, false);
+        }
+        if (!frame()) {
+            hands_.liftAll();
+            return false;
+        }
+    }
+    hands_.liftAll();
+    fault_ = std::abs(off) > kFacingDegrees
+                 ? fmt::format("not facing {} within {} s: {}, {:.0f} degrees off, {:.1f} m from it", c.name, c.within,
+                               describe(v), off, apart)
+                 : fmt::format("{} still in the way of {} after {} s: {}, {:.1f} m from it", passer, c.name, c.within,
+                               describe(v), apart);
+    return false;
 }
 
 bool Runner::near(const Condition& c, std::string& found) {

@@ -74,6 +74,8 @@ constexpr Form kSeconds[] = {
     {"memory", Command::Kind::Memory},
     {"clock", Command::Kind::Clock},
 };
+// A turn on the spot takes well under a second; one that has not come round in a few seconds is stuck.
+constexpr double kFaceWithin = 5;
 
 struct CondForm {
     const char* word;
@@ -193,9 +195,13 @@ std::vector<Command> parseText(const std::string& text, const std::string& file,
                 if (t.size() < 3 || !number(t[2], c.number)) fail("hold takes a name and seconds");
                 used = 3;
             }
-        } else if (w == "go" || w == "follow" || w == "place") {
+        } else if (w == "go" || w == "follow" || w == "place" || w == "face") {
             known = true;
-            c.kind = w == "go" ? Command::Kind::Go : w == "follow" ? Command::Kind::Follow : Command::Kind::Place;
+            c.kind = w == "go"       ? Command::Kind::Go
+                     : w == "follow" ? Command::Kind::Follow
+                     : w == "place"  ? Command::Kind::Place
+                                     : Command::Kind::Face;
+            if (c.kind == Command::Kind::Face) c.within = kFaceWithin;
             if (t.size() < 2 || t[1].quoted) {
                 fail(w + " takes a name");
                 break;
@@ -205,7 +211,8 @@ std::vector<Command> parseText(const std::string& text, const std::string& file,
             if (c.kind == Command::Kind::Follow) {
                 if (t.size() < 3 || !number(t[2], c.number) || c.number <= 0) fail("follow takes a name and seconds");
                 used = 3;
-            } else if (c.kind == Command::Kind::Go && used < t.size() && t[used].text == "within") {
+            } else if ((c.kind == Command::Kind::Go || c.kind == Command::Kind::Face) && used < t.size() &&
+                       t[used].text == "within") {
                 if (used + 1 >= t.size() || !number(t[used + 1], c.within) || c.within <= 0)
                     fail("within takes seconds");
                 used += 2;

@@ -40,13 +40,14 @@ struct Command {
         Go,
         Follow,
         Place,
+        Face,
     } kind = Kind::Wait;
-    std::string name;        // tap, hold, go, follow, place, set (the key), shot (the file)
+    std::string name;        // tap, hold, go, follow, place, face, set (the key), shot (the file)
     std::string text;        // set: a string value
     bool textValue = false;  // set: the value was quoted
     double number = 0;       // seconds, megabytes, hours, an int value
     double x = 0, y = 0;     // stick
-    double within = 120;     // until, go
+    double within = 120;     // until, go, face
     Condition condition;
     std::vector<std::string> spared;  // monkey: buttons it leaves alone, by name or handler
     // Where it came from, for the report.
