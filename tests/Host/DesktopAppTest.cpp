@@ -119,6 +119,7 @@ TEST(FramePacer, HoldsFramesToTheTargetRate) {
     double total = 0;
     for (int i = 0; i < 5; ++i) total += pacer.next(100);
     double elapsed = std::chrono::duration<double>(eng::FramePacer::Clock::now() - start).count();
-    EXPECT_GE(elapsed, 0.045);
+    // Five periods, less the one the schedule may make up when the first wait overslept.
+    EXPECT_GE(elapsed, 0.039);
     EXPECT_NEAR(total, elapsed, 0.03);  // loose: a busy machine oversleeps
 }
